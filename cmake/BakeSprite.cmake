@@ -1,0 +1,25 @@
+# Turns DRAWING into SPRITE.png, and SPRITE.txt with "width height left top right bottom" in canvas units.
+# On its <svg> element a drawing may carry
+#   data-border="left top right bottom"  the edges that keep their size when the sprite is stretched
+#   data-scale="0.5"                     pixels per canvas unit, for large soft pictures
+file(READ ${DRAWING} text)
+string(REGEX MATCH "<svg[^>]*>" root "${text}")
+
+function(read_attribute name fallback)
+  if(root MATCHES "[ \n]${name}=\"([^\"]*)\"")
+    set(${name} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(fallback STREQUAL "")
+    message(FATAL_ERROR "${DRAWING}: the <svg> element has no ${name}")
+  else()
+    set(${name} "${fallback}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+read_attribute(width "")
+read_attribute(height "")
+read_attribute(data-border "0 0 0 0")
+read_attribute(data-scale 1)
+
+execute_process(COMMAND ${RSVG_CONVERT} --zoom ${data-scale} --output ${SPRITE}.png ${DRAWING}
+  COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${SPRITE}.txt "${width} ${height} ${data-border}\n")

@@ -1,0 +1,18 @@
+# The headers that nearly every file needs, compiled once for all targets.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common.cpp CONTENT "")
+add_library(common STATIC ${CMAKE_BINARY_DIR}/common.cpp)
+target_link_libraries(common PUBLIC fmt::fmt glm::glm Threads::Threads)
+target_precompile_headers(common PRIVATE
+  <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+  <random> <set> <span> <string> <unordered_map> <variant> <vector>
+  <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp>)
+
+# Makes the library `name` of every source below the folder `name`; it links the libraries that follow.
+function(add_folder name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/common.cpp)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC common ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM common)
+endfunction()
