@@ -2,6 +2,7 @@
 # On its <svg> element a drawing may carry
 #   data-border="left top right bottom"  the edges that keep their size when the sprite is stretched
 #   data-scale="0.5"                     pixels per canvas unit, for large soft pictures
+# It may hold emoji as <text font-family="Noto Color Emoji">, or else <xi:include> a drawing of its own folder.
 file(READ ${DRAWING} text)
 string(REGEX MATCH "<svg[^>]*>" root "${text}")
 
@@ -20,6 +21,10 @@ read_attribute(height "")
 read_attribute(data-border "0 0 0 0")
 read_attribute(data-scale 1)
 
-execute_process(COMMAND ${RSVG_CONVERT} --zoom ${data-scale} --output ${SPRITE}.png ${DRAWING}
-  COMMAND_ERROR_IS_FATAL ANY)
+set(convert ${RSVG_CONVERT} --zoom ${data-scale} --output ${SPRITE}.png)
+if(text MATCHES "Noto Color Emoji")
+  execute_process(COMMAND ${EMOJI_EMBEDDER} ${EMOJI_FONT} ${DRAWING} COMMAND ${convert} COMMAND_ERROR_IS_FATAL ANY)
+else()
+  execute_process(COMMAND ${convert} ${DRAWING} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 file(WRITE ${SPRITE}.txt "${width} ${height} ${data-border}\n")
