@@ -194,10 +194,12 @@ struct GLanguage {
   static constexpr std::string_view GIFT_FBLike_Like = "GIFT_FBLike_Like";
   static constexpr std::string_view GIFT_FBLike_Title = "GIFT_FBLike_Title";
   static constexpr std::string_view GIFT_IAP_Btn_Title = "GIFT_IAP_Btn_Title";
+  static constexpr std::string_view GIFT_IAP_Title = "GIFT_IAP_Title";
   static constexpr std::string_view GIFT_pause_Home = "GIFT_pause_Home";
   static constexpr std::string_view GIFT_Rate_Us_Btn_Title = "GIFT_Rate_Us_Btn_Title";
   static constexpr std::string_view GIFT_Rate_Us_Content = "GIFT_Rate_Us_Content";
   static constexpr std::string_view GIFT_Rate_Us_Title = "GIFT_Rate_Us_Title";
+  static constexpr std::string_view GIFT_VIP_TITLE = "GIFT_VIP_TITLE";
 
   // Settings
   static constexpr std::string_view SETTING_APPLE_LOGIN = "SETTING_APPLE_LOGIN";
