@@ -2,6 +2,8 @@
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common.cpp CONTENT "")
 add_library(common STATIC ${CMAKE_BINARY_DIR}/common.cpp)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm Threads::Threads)
+# A precompiled header only fits sources with the same definitions, and SDL brings some of its own.
+target_compile_options(common PUBLIC ${SDL_CFLAGS_OTHER})
 target_precompile_headers(common PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
   <random> <set> <span> <string> <unordered_map> <variant> <vector>
