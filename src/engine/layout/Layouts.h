@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Manager.h"
+#include "engine/scene/Node.h"
+
+namespace kestrine {
+
+/// Builds nodes from the XML files in layouts/ and effects/ (docs/layouts.md). Names match in any letter case.
+class Layouts : public Singleton<Layouts> {
+ public:
+  using Factory = std::function<std::unique_ptr<Node>()>;
+
+  /// Lets the element or layout `name` be made as a `T`.
+  template <class T>
+  static void Bind(std::string_view name) {
+    Instance().Bind(name, [] { return std::make_unique<T>(); });
+  }
+  void Bind(std::string_view name, Factory factory);
+
+  /// Whether there is a layout file of that name.
+  static bool Has(std::string_view name);
+  /// Makes the layout `name` as the last child of `parent`. A missing or faulty one throws a `FatalError`.
+  template <class T = Node>
+  static T& Instantiate(std::string_view name, Node& parent) {
+    return dynamic_cast<T&>(Instance().Build(name, parent));
+  }
+
+ private:
+  Node& Build(std::string_view name, Node& parent);
+};
+
+}  // namespace kestrine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/widgets/Image.h"
+
+namespace kestrine {
+
+/// An image that can be tapped, through itself or any image below it. With no sprite it draws nothing.
+/// Attributes: interactable, pressScale.
+class Button : public Image {
+ public:
+  bool IsInteractable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+
+  /// Whether a tap that reached the button would do anything.
+  virtual bool WouldReact() const { return interactable_ && onClick.HasListeners(); }
+
+  bool SetAttribute(const Attribute& attribute) override;
+  void Draw(Painter& painter) override;
+  bool Handles(Gesture gesture) const override { return gesture == Gesture::Press || gesture == Gesture::Click; }
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+  Signal<> onClick;
+
+ private:
+  bool interactable_ = true;
+};
+
+}  // namespace kestrine
