@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Manager.h"
 #include "engine/scene/Node.h"
 
 namespace kestrine {
+
+class NumberField;
 
 /// Turns the finger's movements, in screen pixels, into presses, clicks, drags and drops on nodes.
 class Pointer : public Singleton<Pointer> {
@@ -19,6 +22,28 @@ class Pointer : public Singleton<Pointer> {
 
   /// The node that a gesture at that pixel would go to now, or null.
   Node* HandlerAt(Vec2 pixel, Gesture gesture) const;
+
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  /// A finger that is down, and the nodes that its gestures go to.
+  struct Touch {
+    Vec2 pressPosition{0};
+    Vec2 position{0};
+    Ref<Node> pressed;
+    Ref<Node> clicked;
+    Ref<Node> dragged;
+    bool dragging = false;
+
+    PointerEvent Event(Vec2 delta = Vec2(0)) const;
+  };
+
+  void BeginDrag();
+  /// Ends the touch with no click and no drop.
+  void Cancel();
+
+  std::optional<Touch> touch_;
+  Ref<NumberField> focus_;
 };
 
 }  // namespace kestrine

@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Manager.h"
+#include "engine/layout/LayoutFiles.h"
 #include "engine/scene/Node.h"
 
 namespace kestrine {
@@ -13,6 +16,8 @@ namespace kestrine {
 class Layouts : public Singleton<Layouts> {
  public:
   using Factory = std::function<std::unique_ptr<Node>()>;
+
+  Layouts();
 
   /// Lets the element or layout `name` be made as a `T`.
   template <class T>
@@ -23,6 +28,8 @@ class Layouts : public Singleton<Layouts> {
 
   /// Whether there is a layout file of that name.
   static bool Has(std::string_view name);
+  /// The name of every layout file, in alphabetical order.
+  static std::vector<std::string> Names();
   /// Makes the layout `name` as the last child of `parent`. A missing or faulty one throws a `FatalError`.
   template <class T = Node>
   static T& Instantiate(std::string_view name, Node& parent) {
@@ -30,7 +37,12 @@ class Layouts : public Singleton<Layouts> {
   }
 
  private:
+  class Builder;
+
   Node& Build(std::string_view name, Node& parent);
+
+  LayoutFiles files_;
+  std::unordered_map<std::string, Factory> factories_;
 };
 
 }  // namespace kestrine

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 
 namespace kestrine {
 
 /// An image that can be tapped, through itself or any image below it. With no sprite it draws nothing.
-/// Attributes: interactable, pressScale.
+/// Attributes: interactable, pressScale (a factor on its scale while it is held down).
 class Button : public Image {
  public:
   bool IsInteractable() const { return interactable_; }
@@ -25,7 +26,13 @@ class Button : public Image {
   Signal<> onClick;
 
  private:
+  void ScaleTo(float factor);
+
   bool interactable_ = true;
+  float pressScale_ = 1;
+  bool held_ = false;
+  Vec2 restScale_{1};
+  Tween pressTween_;
 };
 
 }  // namespace kestrine
