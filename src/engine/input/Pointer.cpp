@@ -1,5 +1,7 @@
 #include "engine/input/Pointer.h"
 
+#include <utility>
+
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/NumberField.h"

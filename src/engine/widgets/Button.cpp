@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 
+#include <utility>
+
 #include "engine/motion/Tweens.h"
 
 namespace kestrine {

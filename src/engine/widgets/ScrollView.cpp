@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 

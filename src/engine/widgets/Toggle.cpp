@@ -1,5 +1,7 @@
 #include "engine/widgets/Toggle.h"
 
+#include <utility>
+
 namespace kestrine {
 
 bool Toggle::SetAttribute(const Attribute& attribute) {
