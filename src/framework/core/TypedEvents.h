@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Geometry.h"
+#include "framework/core/GameEnums.h"
+
+// The messages of the `TypedEventBus` that cross folders. Those that name a card view are declared beside it.
+namespace kestrine {
+
+/// A pair was linked.
+struct GEventGetStar {
+  /// The world position of each cell along the link.
+  std::vector<Vec2> starPointList;
+};
+
+struct GEventGameFail {
+  GEnum_Fail failType = GEnum_Fail::Bomb;
+  /// In world space.
+  Vec2 BoomPostion{0};
+};
+
+/// The player has left the screen that followed a win.
+struct GEventGameComplete {
+  bool replay = false;
+  GEnum_Complete completeType = GEnum_Complete::Level;
+};
+
+/// The background in use or on trial changed.
+struct GEventChangeBg {};
+
+/// The tracking-consent answer arrived.
+struct GEventGameIDFAEnd {};
+
+}  // namespace kestrine
