@@ -48,6 +48,8 @@ constexpr int kClockStepSeconds = 5;
 constexpr int kFewestPictures = 4;
 /// An album has pictures 0 to 31, but in a level file 0 stands for "not dealt yet".
 constexpr int kLastPicture = 31;
+/// Sliding keeps the cards packed, so the same variety of pictures would run into dead ends far more often.
+constexpr int kSlidingPicturePercent = 75;
 
 /// The board is scaled to the screen, so a narrower one gets a margin of holes to keep its cards from growing huge.
 constexpr std::size_t kNarrowestBoard = 5;
@@ -86,11 +88,15 @@ void TurnFaceDown(LevelFile& level, int count, std::mt19937& random) {
   for (LevelCell* cell : Pick(cards, count, random)) cell->card = GEnum_Card::Memory;
 }
 
+int PercentOf(int value, int percent) { return (value * percent + 50) / 100; }
+
 std::vector<int> PickPictures(const LevelPlan& plan, int pairs, int number, std::mt19937& random) {
   std::vector<int> album(kLastPicture);
   std::iota(album.begin(), album.end(), 1);
-  const int count = (pairs * TuningOf(plan.effort).picturesPerHundredPairs.At(number) + 50) / 100;
-  return Pick(album, std::clamp(count, kFewestPictures, kLastPicture), random);
+  int count = std::min(PercentOf(pairs, TuningOf(plan.effort).picturesPerHundredPairs.At(number)), kLastPicture);
+  const bool slides = plan.flow != GEnum_Direction::None && plan.flow != GEnum_Direction::Diffusion;
+  if (slides) count = PercentOf(count, kSlidingPicturePercent);
+  return Pick(album, std::max(count, kFewestPictures), random);
 }
 
 int ClockSeconds(const LevelPlan& plan, int pairs, int number) {
