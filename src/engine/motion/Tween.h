@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/motion/Ease.h"
 
 namespace kestrine {
+
+class Playback;
 
 enum class Loop { Restart, Yoyo };
 inline constexpr int kForever = -1;
@@ -16,6 +19,7 @@ inline constexpr int kForever = -1;
 class Tween {
  public:
   Tween() = default;
+  explicit Tween(std::weak_ptr<Playback> playback) : playback_(std::move(playback)) {}
 
   /// Out-quad unless set; a sequence's own time is linear unless set.
   Tween& SetEase(Ease ease);
@@ -46,10 +50,21 @@ class Tween {
   /// Playing, paused or kept.
   bool Exists() const;
   bool Playing() const;
+  /// Ended, or kept at its end.
+  bool Done() const;
+
+ private:
+  friend class Sequence;
+
+  /// Null once the tween has ended.
+  std::shared_ptr<Playback> Lock() const;
+
+  std::weak_ptr<Playback> playback_;
 };
 
 /// Tweens, pauses and calls on one timeline. It takes over the tweens it is given, and ends with its owner; a tween
-/// whose target has gone still takes its time.
+/// whose target has gone still takes its time. Give a tween its delay and loops first: once inside, it can only be
+/// killed.
 class Sequence : public Tween {
  public:
   explicit Sequence(Owner owner);
