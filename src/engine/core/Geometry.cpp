@@ -10,12 +10,15 @@ float Determinant(const Transform& t) { return t.x.x * t.y.y - t.y.x * t.x.y; }
 
 }  // namespace
 
+Vec2 Direction(float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  return {std::cos(radians), std::sin(radians)};
+}
+
 Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
-  const float radians = degrees * std::numbers::pi_v<float> / 180;
-  const float cosine = std::cos(radians);
-  const float sine = std::sin(radians);
-  return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
+  const Vec2 right = Direction(degrees);
+  return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
 }
 
 Transform Transform::operator*(const Transform& inner) const {

@@ -11,6 +11,9 @@ using Vec2 = glm::vec2;
 /// World space shares the canvas's origin, the centre of the screen, and differs from it in scale only.
 inline constexpr float kCanvasUnitsPerWorldUnit = 20;
 
+/// The unit vector that many degrees anticlockwise from the right.
+Vec2 Direction(float degrees);
+
 /// An upright rectangle; y points up.
 struct Rect {
   Vec2 min{0};

@@ -1,6 +1,7 @@
 #include "engine/motion/Actions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/motion/Task.h"

@@ -1,6 +1,7 @@
 // Punches and shakes: the tweens that swing a node about its rest and bring it back.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scatter.h"
 #include "engine/motion/TweenRunner.h"

@@ -1,7 +1,5 @@
 #include "engine/motion/Task.h"
 
-#include <utility>
-
 namespace kestrine {
 namespace {
 
