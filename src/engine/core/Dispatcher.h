@@ -1,7 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Manager.h"
 
 namespace kestrine {
@@ -22,6 +28,25 @@ class Dispatcher : public Singleton<Dispatcher> {
   void RunAsync(std::function<void()> work);
   /// Returns once no worker is busy.
   void WaitForPool();
+
+  void OnFrame(Phase phase) override;
+  void OnShutDown() override;
+
+ private:
+  void Work();
+  bool OnWorker() const;
+  void StopWorkers();
+
+  std::mutex mutex_;
+  std::condition_variable workQueued_;
+  std::condition_variable workFinished_;
+  std::deque<Callback<>> forMainThread_;
+  std::deque<std::function<void()>> forWorkers_;
+  /// Started as they are needed.
+  std::vector<std::thread> workers_;
+  /// The work that is queued or running.
+  int unfinished_ = 0;
+  bool stopping_ = false;
 };
 
 }  // namespace kestrine

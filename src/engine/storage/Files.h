@@ -15,7 +15,8 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// the old text or the new.
 [[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view text,
                                       Access access = Access::Default);
-/// Renames a damaged file to NAME.bad, so that the next save does not overwrite the only copy.
+/// Renames a damaged file to NAME.bad, so that the next save does not overwrite the only copy. One that was set
+/// aside earlier moves on to NAME.bad.1, NAME.bad.2 and so on.
 void SetAside(const std::filesystem::path& path);
 
 }  // namespace kestrine::files

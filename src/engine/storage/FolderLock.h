@@ -12,6 +12,9 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
+
+ private:
+  int descriptor_ = -1;
 };
 
 }  // namespace kestrine
