@@ -9,9 +9,9 @@ namespace kestrine {
 namespace {
 
 constexpr HouseCreative kCreatives[] = {
-    {"ad_albums", "HouseAd_Albums_Title", "HouseAd_Albums_Body"},
-    {"ad_wheel", "HouseAd_Wheel_Title", "HouseAd_Wheel_Body"},
-    {"ad_challenge", "HouseAd_Challenge_Title", "HouseAd_Challenge_Body"},
+    {"ad_albums", "THEME_TITLE", "HouseAd_Albums_Body"},
+    {"ad_wheel", "COMMON_LUCKY_DRAW", "HouseAd_Wheel_Body"},
+    {"ad_challenge", "DailyChallenge_Guide_Title", "HouseAd_Challenge_Body"},
 };
 
 }  // namespace
