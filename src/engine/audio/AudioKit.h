@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Callback.h"
@@ -35,6 +38,16 @@ class AudioKit : public Singleton<AudioKit> {
 
   /// Hears each sound that is played, speaker or not.
   Signal<std::string_view> onSound;
+
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  std::optional<std::filesystem::path> LocateClip(std::string_view clip);
+  void UpdateMusic();
+
+  std::unique_ptr<Speaker> speaker_;
+  std::map<std::string, std::optional<std::filesystem::path>, std::less<>> clips_;
+  std::optional<std::filesystem::path> music_;
 };
 
 }  // namespace kestrine

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Manager.h"
 #include "engine/resources/Sprite.h"
@@ -28,10 +31,22 @@ class ResourceLoader : public Singleton<ResourceLoader> {
   static Sprite LoadSprite(std::string_view name);
   /// Lets go of the pixels of large sprites that are not on screen.
   static void UnloadUnused();
+  /// For whoever holds the pixels: whether `UnloadUnused` was called since the last time.
+  static bool TakeUnloadRequest();
 
   /// Notes that a `kind` of thing ("sprite", "text", "glyph" ...) called `name` was wanted and not there.
   static void ReportMissing(std::string_view kind, std::string_view name);
   static const std::set<std::string>& Missing();
+
+ private:
+  std::optional<SpriteInfo> Describe(std::string_view name);
+  void ReadAlbums();
+
+  std::vector<std::filesystem::path> folders_;
+  std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites_;
+  std::optional<std::unordered_map<std::string, char32_t>> albumPictures_;
+  std::set<std::string> missing_;
+  bool unloadRequested_ = false;
 };
 
 }  // namespace kestrine

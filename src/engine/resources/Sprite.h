@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -13,6 +14,9 @@ struct SpriteInfo {
   Vec2 size{0};
   /// The edges that keep their size when the sprite is stretched.
   Insets border;
+  /// Where the pixels come from: a PNG file, or else a character of the emoji font.
+  std::filesystem::path file;
+  char32_t emoji = 0;
 };
 
 /// Null for none. The loader keeps what it points to for the whole run.

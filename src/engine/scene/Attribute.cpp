@@ -56,6 +56,12 @@ Color Attribute::AsColor() const {
   return *color;
 }
 
+std::pair<Attribute, Attribute> Attribute::SplitLast() const {
+  const size_t space = value.rfind(' ');
+  if (space == value.npos) Reject();
+  return {{name, value.substr(0, space)}, {name, value.substr(space + 1)}};
+}
+
 Vec2 Attribute::AsPlace() const {
   if (value.empty() || value.front() < 'a') return AsVec2();
   return AsOneOf<Vec2>({{"center", {0.5f, 0.5f}},

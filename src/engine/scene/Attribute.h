@@ -26,6 +26,8 @@ struct Attribute {
   /// "left top right bottom", "horizontal vertical", or one number for all.
   Insets AsInsets() const;
   Color AsColor() const;
+  /// Parts "2 4 #ff0000" into what stands before the last word, and that word.
+  std::pair<Attribute, Attribute> SplitLast() const;
   /// "center", "top", "bottom-left" ... or "x y": a place in a rectangle, from (0, 0) at its bottom left to (1, 1).
   Vec2 AsPlace() const;
 

@@ -7,13 +7,15 @@
 
 namespace kestrine {
 
+struct Brush;
+
 /// A tinted sprite, nine-sliced if it has a border, or a plain rectangle when there is none.
 /// Attributes: sprite (which also sizes an image that has no size yet), fit, fillMethod, fillAmount, grey, additive,
 /// shadow, borderScale.
 class Image : public Graphic {
  public:
   enum class Fit { Stretch, Contain, Cover };
-  /// Where a partly filled image grows from; radial ones start at the top.
+  /// Where a partly filled image grows from; radial ones start at the top. A nine-sliced bar keeps its round end.
   enum class FillMethod { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
   /// A soft-edged round hole, in canvas space.
   struct Spotlight {
@@ -44,6 +46,12 @@ class Image : public Graphic {
   void Draw(Painter& painter) override;
 
  private:
+  void DrawSprite(Painter& painter, Rect place, const Brush& brush) const;
+  void DrawFilled(Painter& painter, Rect place, Brush brush) const;
+  void DrawSpotlight(Painter& painter, Brush brush) const;
+  Rect FittedRect() const;
+  float BorderScale() const;
+
   Sprite sprite_ = nullptr;
   Fit fit_ = Fit::Stretch;
   FillMethod fillMethod_ = FillMethod::Left;

@@ -1,0 +1,106 @@
+#include "engine/draw/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Surface.h"
+
+namespace kestrine {
+namespace {
+
+/// A picture is small when this many of its size would fit on the page.
+constexpr int kFewestPerPage = 32;
+constexpr long kFramesKept = 60;
+constexpr int kMostHalvings = 4;
+/// Filtering blends two pixels each way, so a picture drawn at about half its size or less would skip some.
+constexpr float kSmallestSmoothScale = 0.56f;
+
+}  // namespace
+
+size_t Atlas::KeyHash::operator()(const Key& key) const {
+  constexpr size_t kPrime = 1000003;
+  return ((key.subject * kPrime + key.size) * kPrime + key.variant) * kPrime + size_t(key.kind);
+}
+
+Atlas::Atlas(TextureMaker makeTexture, glm::ivec2 pageSize)
+    : makeTexture_(std::move(makeTexture)), pageSize_(pageSize), page_(makeTexture_(pageSize)), packer_(pageSize) {}
+
+Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
+  const auto known = originals_.find(sprite);
+  const Vec2 size = known != originals_.end() ? known->second.size : Vec2(PixelsOf(sprite).Size());
+  if (size.x == 0) return {};
+
+  int halvings = 0;
+  float scale = std::max(pixels.x / size.x, pixels.y / size.y);
+  for (; scale < kSmallestSmoothScale && halvings < kMostHalvings; scale *= 2) ++halvings;
+
+  return Get({grey ? Kind::GreySprite : Kind::Sprite, reinterpret_cast<std::uintptr_t>(sprite), halvings}, [&] {
+    Bitmap reduced = halvings == 0 ? PixelsOf(sprite) : PixelsOf(sprite).Halved();
+    for (int i = 1; i < halvings; ++i) reduced = reduced.Halved();
+    return Source{grey ? reduced.Greyed() : std::move(reduced)};
+  });
+}
+
+Picture Atlas::Solid() {
+  return Get({Kind::Solid}, [] { return Source{Bitmap::Radial(2, [](float) { return 1.f; })}; });
+}
+
+const Bitmap& Atlas::PixelsOf(Sprite sprite) {
+  Original& original = originals_[sprite];
+  if (original.pixels.Empty()) {
+    original.pixels = sprite->emoji ? Fonts::Instance().RenderEmoji(sprite->emoji) : sdl::LoadBitmap(sprite->file);
+    original.size = original.pixels.Size();
+  }
+  original.lastFrame = frame_;
+  return original.pixels;
+}
+
+Atlas::Entry& Atlas::Add(const Key& key, const Source& source) {
+  Entry& entry = entries_[key];
+  if (source.pixels.Empty()) return entry;
+
+  // Filtering reads a little beyond a picture's edge, where it must not find a neighbour.
+  const Bitmap padded = source.pixels.Extruded();
+  const glm::ivec2 size = padded.Size();
+  std::optional<glm::ivec2> corner;
+  if (size.x * size.y <= pageSize_.x * pageSize_.y / kFewestPerPage && size.y <= pageSize_.y / 4 &&
+      size.x <= pageSize_.x) {
+    entry.area = size.x * size.y;
+    corner = packer_.Place(size);
+    overflowed_ |= !corner;
+  }
+  if (!corner) entry.ownTexture = makeTexture_(size);
+
+  Texture& texture = corner ? *page_ : *entry.ownTexture;
+  const Vec2 textureSize = corner ? pageSize_ : size;
+  const glm::ivec2 topLeft = corner.value_or(glm::ivec2(0));
+  texture.Write(topLeft, padded);
+  const Rect texels{topLeft + glm::ivec2(1, size.y - 1), topLeft + glm::ivec2(size.x - 1, 1)};
+  entry.picture = {&texture, {texels.min / textureSize, texels.max / textureSize}, source.bounds};
+  return entry;
+}
+
+void Atlas::BeginFrame() {
+  if (overflowed_ && PageIsMostlyStale()) {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.area > 0; });
+    packer_.Clear();
+    overflowed_ = false;
+  }
+  if (++frame_ % kFramesKept == 0) DropOlderThan(frame_ - kFramesKept);
+}
+
+bool Atlas::PageIsMostlyStale() const {
+  long inUse = 0;
+  long stale = 0;
+  for (const auto& [key, entry] : entries_) (entry.lastFrame == frame_ ? inUse : stale) += entry.area;
+  return stale > inUse;
+}
+
+void Atlas::DropOlderThan(long frame) {
+  std::erase_if(entries_, [&](const auto& entry) { return entry.second.ownTexture && entry.second.lastFrame < frame; });
+  for (auto& [sprite, original] : originals_) {
+    if (original.lastFrame < frame) original.pixels = {};
+  }
+}
+
+}  // namespace kestrine

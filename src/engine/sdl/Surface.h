@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/draw/Bitmap.h"
+
+struct SDL_Surface;
+
+/// Between SDL's pictures and the engine's.
+namespace kestrine::sdl {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// Empty for no surface.
+Bitmap ToBitmap(const Surface& surface);
+Surface ToSurface(const Bitmap& bitmap);
+/// Empty, and reported as missing, when the file cannot be read.
+Bitmap LoadBitmap(const std::filesystem::path& file);
+/// The colour as SDL's own blending takes it. Added light becomes paint of its brightness.
+Pixel Unmultiplied(Pixel pixel);
+
+}  // namespace kestrine::sdl
