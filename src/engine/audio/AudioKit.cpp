@@ -1,5 +1,7 @@
 #include "engine/audio/AudioKit.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/resources/ResourceLoader.h"
