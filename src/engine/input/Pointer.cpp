@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/NumberField.h"
 
@@ -27,9 +26,8 @@ struct Hit {
   }
 };
 
-Hit HitAt(Vec2 point) {
+Hit HitAmong(const std::vector<PlacedNode>& order, Vec2 point) {
   Scene& scene = Scene::Current();
-  const std::vector<PlacedNode> order = DrawOrder(scene.Canvas());
   for (auto placed = order.rbegin(); placed != order.rend(); ++placed) {
     Node& node = *placed->node;
     if (placed->input == InputMode::PassThrough || !node.CatchesPointer()) continue;
@@ -40,6 +38,8 @@ Hit HitAt(Vec2 point) {
   }
   return {};
 }
+
+Hit HitAt(Vec2 point) { return HitAmong(DrawOrder(Scene::Current().Canvas()), point); }
 
 /// Any event may end any node, so each is looked up anew before it is told.
 Node* Living(const Ref<Node>& node) { return node && !node->IsEnding() ? node.Get() : nullptr; }
@@ -55,6 +55,10 @@ PointerEvent Pointer::Touch::Event(Vec2 delta) const {
 }
 
 Node* Pointer::HandlerAt(Vec2 pixel, Gesture gesture) const { return HitAt(ToCanvas(pixel)).Handler(gesture); }
+
+Node* Pointer::HandlerAmong(const std::vector<PlacedNode>& order, Vec2 pixel, Gesture gesture) {
+  return HitAmong(order, ToCanvas(pixel)).Handler(gesture);
+}
 
 void Pointer::Press(Vec2 pixel) {
   Cancel();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Manager.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/DrawOrder.h"
 
 namespace kestrine {
 
@@ -22,6 +22,8 @@ class Pointer : public Singleton<Pointer> {
 
   /// The node that a gesture at that pixel would go to now, or null.
   Node* HandlerAt(Vec2 pixel, Gesture gesture) const;
+  /// The same for a `DrawOrder` that is at hand, when there are many pixels to ask about.
+  static Node* HandlerAmong(const std::vector<PlacedNode>& order, Vec2 pixel, Gesture gesture);
 
   void OnApplicationPause(bool paused) override;
 

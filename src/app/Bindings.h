@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kestrine {
+
+/// Binds the name of every screen and widget to its class.
+void BindLayouts();
+
+void BindLevelScreens();
+void BindHomeScreens();
+void BindDailyScreens();
+
+}  // namespace kestrine

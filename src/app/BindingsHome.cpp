@@ -1,0 +1,10 @@
+#include "app/Bindings.h"
+#include "engine/layout/Layouts.h"
+#include "framework/screens/HomeRoutes.h"
+#include "home/PanelHome.h"
+
+namespace kestrine {
+
+void BindHomeScreens() { Layouts::Bind<PanelHome>(Routes::PanelHome); }
+
+}  // namespace kestrine

@@ -1,0 +1,31 @@
+#include "app/EnterManager.h"
+
+#include "engine/resources/ResourceLoader.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/TestManager.h"
+#include "framework/panels/UIManager.h"
+#include "framework/ports/Device.h"
+#include "framework/screens/HomeRoutes.h"
+
+namespace kestrine {
+namespace {
+
+constexpr Vec2 kReferenceResolution{1080, 1920};
+constexpr float kMatchWidth = 0;
+constexpr float kMatchHeight = 1;
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+EnterManager::EnterManager() {
+  ResourceLoader::Instance();
+  UIManager& ui = UIManager::Instance();
+  ui.SetResolution(kReferenceResolution);
+  ui.SetMatchOnWidthOrHeight(Device::IsNeedScreenFit() ? kMatchWidth : kMatchHeight);
+  Scene::Current().SetTargetFrameRate(kFramesPerSecond);
+  ui.InitPointHolder();
+  ui.OpenUI(Routes::PanelPreload);
+  TestManager::Instance().ShowLogCheck();
+}
+
+}  // namespace kestrine

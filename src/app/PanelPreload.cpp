@@ -1,0 +1,75 @@
+#include "app/PanelPreload.h"
+
+#include "engine/audio/AudioKit.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/motion/Actions.h"
+#include "engine/motion/Tweens.h"
+#include "framework/core/TypedEvents.h"
+#include "framework/dates/DateManager.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/panels/UIManager.h"
+#include "framework/screens/HomeRoutes.h"
+#include "framework/state/StatusManager.h"
+#include "framework/tables/DataManager.h"
+#include "framework/text/GLanguage.h"
+#include "framework/text/LanguageManager.h"
+#include "framework/text/UIExtension.h"
+#include "framework/themes/ThemeManager.h"
+
+namespace kestrine {
+namespace {
+
+constexpr float kLoadDelay = 0.5f;
+constexpr float kHomeDelay = 3;
+constexpr int kTipCount = 8;
+
+void InitManager(std::string_view name, const std::function<void()>& step) {
+  const DateTime start = Clock::Now();
+  step();
+  const auto took = std::chrono::duration_cast<std::chrono::seconds>(Clock::Now() - start);
+  Log::Info("InitManager+ {} {}", name, took.count() % 60);
+}
+
+}  // namespace
+
+void PanelPreload::OnOpen() {
+  Delay(this, kLoadDelay, [this] { LoadManager(); });
+  TypedEventBus::Register<GEventGameIDFAEnd>(
+      this, [this](const GEventGameIDFAEnd&) { Delay(this, kHomeDelay, [this] { ShowPanelHome(); }); });
+  Delay(this, kHomeDelay, [this] { ShowPanelHome(); });
+  ShowProgress();
+}
+
+void PanelPreload::LoadManager() {
+  InitManager("StatusManager", [] { StatusManager::Instance().InitStatus(); });
+  InitManager("LevelManager", [] { LevelManager::Instance().PreLoadSectionIndex(); });
+  InitManager("DataManager", [] { DataManager::Inst().LoadAllDatas(); });
+  InitManager("ThemeManager", [] { ThemeManager::Instance().InitThemeData(); });
+  InitManager("LanguageManager", [] { LanguageManager::Instance().InitText(); });
+  InitManager("InitTipUI", [this] { InitTipUI(); });
+  InitManager("AudioManager", [] { AudioKit::Instance(); });
+  InitManager("ThemeManager", [] { ThemeManager::Instance().CheckThemeStatus(); });
+  InitManager("DateManager", [] { DateManager::Instance().InitDate(); });
+}
+
+void PanelPreload::InitTipUI() {
+  UIExtension::LocalizationText(TextGameTip, fmt::format("{}{}", GLanguage::Preload_Tips, Random::Range(0, kTipCount)));
+  UIExtension::LocalizationText(TextTitle, GLanguage::Preload_Title);
+}
+
+void PanelPreload::ShowProgress() {
+  const float left = Runner->AnchoredPosition().x;
+  const float right = Runner->Parent()->Size().x - left;
+  tween::Fill(loading, 1, kHomeDelay).SetEase(Ease::InOutSine);
+  tween::AnchorPosX(Runner, right, kHomeDelay).SetEase(Ease::InOutSine);
+  tween::Rotate(ImgRunner, -720, kHomeDelay).SetEase(Ease::InOutSine);
+}
+
+void PanelPreload::ShowPanelHome() {
+  UIManager::Instance().OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::FirstOpen});
+  CloseSelf();
+}
+
+}  // namespace kestrine

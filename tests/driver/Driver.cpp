@@ -1,0 +1,73 @@
+#include "driver/Driver.h"
+
+#include <cmath>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/input/Pointer.h"
+#include "engine/sdl/Screenshot.h"
+#include "framework/panels/UIManager.h"
+#include "framework/screens/HomeRoutes.h"
+
+namespace kestrine {
+namespace {
+
+constexpr int kDragFrames = 6;
+
+AppOptions WithSteppedClock(AppOptions options) {
+  if (!options.scene.now) options.scene.now = MakeDate(2026, 3, 2) + std::chrono::hours(10);
+  return options;
+}
+
+}  // namespace
+
+Driver::Driver(AppOptions options) : app_(WithSteppedClock(std::move(options))) {}
+
+void Driver::Frame() {
+  if (!std::exchange(launched_, true)) app_.Launch();
+  GetScene().Step(1.0 / kFramesPerSecond);
+  Dispatcher::Instance().WaitForPool();
+}
+
+void Driver::Step(double seconds) {
+  const long frames = std::max(std::lround(seconds * kFramesPerSecond), seconds > 0 ? 1L : 0L);
+  for (long frame = 0; frame < frames && !QuitRequested(); ++frame) Frame();
+}
+
+void Driver::Tap(Vec2 pixel) {
+  Pointer::Instance().Press(pixel);
+  Pointer::Instance().Release(pixel);
+  Frame();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Pointer::Instance().Press(from);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Frame();
+    Pointer::Instance().Move(glm::mix(from, to, float(frame) / kDragFrames));
+  }
+  Pointer::Instance().Release(to);
+  Frame();
+}
+
+void Driver::Back() {
+  GetScene().PressBackKey();
+  Frame();
+}
+
+void Driver::SetPaused(bool paused) { GetScene().SetPaused(PauseReason::Background, paused); }
+
+void Driver::Open(std::string_view panel) {
+  UIManager* ui = UIManager::Find();
+  if (!launched_ || ui->GetUI(Routes::PanelPreload)) throw std::invalid_argument("the game is still loading");
+  const UILevel level = panel.starts_with("PanelPop") ? UILevel::PopUI : UILevel::Common;
+  if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUI(panel, level)) {
+    throw std::invalid_argument(fmt::format("there is no screen {} to open", panel));
+  }
+  GetScene().UpdateLayout();
+}
+
+void Driver::Quit() { GetScene().Quit(); }
+
+int Driver::Shot(const std::filesystem::path& file) { return SaveScreenshot(file); }
+
+}  // namespace kestrine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "driver/ScreenReport.h"
+
+namespace kestrine {
+
+/// Runs the real `App` with no display and a clock that moves only when told to, and plays it through the real
+/// pointer path. Points are screen pixels from the top left.
+class Driver {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  /// Nothing of the game runs before the first frame.
+  explicit Driver(AppOptions options);
+
+  /// Stops early when the game asks to quit.
+  void Step(double seconds);
+  void Frame();
+  void Tap(Vec2 pixel);
+  void Drag(Vec2 from, Vec2 to);
+  void Back();
+  void SetPaused(bool paused);
+  void Open(std::string_view panel);
+
+  /// An orderly quit. A driver that goes without one is a game that was killed between two frames.
+  void Quit();
+  bool QuitRequested() { return GetScene().QuitRequested(); }
+
+  ScreenReport Screen() { return ReportScreen(GetScene()); }
+  /// Answers the number of draw calls.
+  int Shot(const std::filesystem::path& file);
+
+  Scene& GetScene() { return app_.GetScene(); }
+
+ private:
+  App app_;
+  bool launched_ = false;
+};
+
+}  // namespace kestrine
