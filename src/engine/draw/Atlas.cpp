@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/sdl/Fonts.h"
 #include "engine/sdl/Surface.h"
 
 namespace kestrine {
@@ -48,7 +47,7 @@ Picture Atlas::Solid() {
 const Bitmap& Atlas::PixelsOf(Sprite sprite) {
   Original& original = originals_[sprite];
   if (original.pixels.Empty()) {
-    original.pixels = sprite->emoji ? Fonts::Instance().RenderEmoji(sprite->emoji) : sdl::LoadBitmap(sprite->file);
+    original.pixels = sdl::LoadBitmap(*sprite);
     original.size = original.pixels.Size();
   }
   original.lastFrame = frame_;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/resources/ResourceLoader.h"
+#include "engine/sdl/Fonts.h"
 
 namespace kestrine::sdl {
 
@@ -40,9 +41,10 @@ Surface ToSurface(const Bitmap& bitmap) {
   return surface;
 }
 
-Bitmap LoadBitmap(const std::filesystem::path& file) {
-  Bitmap bitmap = ToBitmap(Surface(IMG_Load(file.c_str())));
-  if (bitmap.Empty()) ResourceLoader::ReportMissing("sprite", file.stem().string());
+Bitmap LoadBitmap(const SpriteInfo& sprite) {
+  if (sprite.emoji) return Fonts::Instance().RenderEmoji(sprite.emoji);
+  Bitmap bitmap = ToBitmap(Surface(IMG_Load(sprite.file.c_str())));
+  if (bitmap.Empty()) ResourceLoader::ReportMissing("sprite", sprite.name);
   return bitmap;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/resources/Sprite.h"
 
 struct SDL_Surface;
 
@@ -18,8 +18,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// Empty for no surface.
 Bitmap ToBitmap(const Surface& surface);
 Surface ToSurface(const Bitmap& bitmap);
-/// Empty, and reported as missing, when the file cannot be read.
-Bitmap LoadBitmap(const std::filesystem::path& file);
+/// Empty, and reported as missing, when the sprite's file cannot be read.
+Bitmap LoadBitmap(const SpriteInfo& sprite);
 /// The colour as SDL's own blending takes it. Added light becomes paint of its brightness.
 Pixel Unmultiplied(Pixel pixel);
 

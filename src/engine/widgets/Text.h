@@ -5,6 +5,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Manager.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Graphic.h"
 
 namespace kestrine {
@@ -17,7 +18,7 @@ class Translator : public Singleton<Translator> {
 
 /// Lettering that wraps and shrinks to fit its rectangle. It reads <color=#rrggbb>..</color> and <link=id>..</link>.
 /// Attributes: text, key, fontSize, align, wrap, lineSpacing, spacing, outline ("width #color"),
-/// shadow ("x y #color"), grow.
+/// shadow ("x y #color"), grow ("width" or "height"). A side of the rectangle that is 0 sets no limit.
 class Text : public Graphic {
  public:
   struct Outline {
@@ -33,22 +34,24 @@ class Text : public Graphic {
   /// Which side of the rectangle follows the text, instead of the text shrinking.
   enum class Grow { None, Width, Height };
 
-  const std::string& GetText() const;
+  const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
   /// The text without its markup.
-  std::string PlainText() const;
+  std::string PlainText() const { return markup_.PlainText(); }
 
-  float FontSize() const;
+  float FontSize() const { return style_.fontSize; }
   void SetFontSize(float size);
   /// Where in the rectangle the text sits; centred unless set.
-  Vec2 Align() const;
+  Vec2 Align() const { return style_.align; }
   void SetAlign(Vec2 place);
   /// Extra room between characters.
   void SetSpacing(float spacing);
   void SetOutline(std::optional<Outline> outline);
-  void SetShadow(std::optional<Shadow> shadow);
+  void SetShadow(std::optional<Shadow> shadow) { Change(shadow_, shadow); }
   void SetGrow(Grow grow);
 
+  /// The letters as they stand in the rectangle now.
+  const TextLayout& Layout();
   /// False when the text leaves its rectangle or had to shrink below 60 % of its size.
   bool Fits();
   /// The middle of each link on the canvas, with its id.
@@ -56,6 +59,32 @@ class Text : public Graphic {
 
   /// Hears the id of a link that was tapped.
   Signal<const std::string&> onLink;
+
+  bool SetAttribute(const Attribute& attribute) override;
+  void OnLayout() override;
+  void Draw(Painter& painter) override;
+  bool CatchesPointer() const override { return !markup_.links.empty() || Graphic::CatchesPointer(); }
+  bool Handles(Gesture gesture) const override { return gesture == Gesture::Click && !markup_.links.empty(); }
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  template <class T>
+  void Restyle(T& field, const T& value) {
+    if (Change(field, value)) Invalidate();
+  }
+  void Invalidate();
+  Vec2 LayoutOrigin() const;
+  /// Where a letter of the present layout can be tapped, in the node's space.
+  Rect TapArea(const TextLayout::Letter& letter) const;
+
+  std::string text_;
+  Markup markup_;
+  TextLayout::Style style_;
+  std::optional<Outline> outline_;
+  std::optional<Shadow> shadow_;
+  Grow grow_ = Grow::None;
+  std::optional<TextLayout> layout_;
+  Vec2 layoutBox_{0};
 };
 
 }  // namespace kestrine
