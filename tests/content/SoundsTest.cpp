@@ -1,6 +1,8 @@
 #include <SDL_audio.h>
 #include <gtest/gtest.h>
 
+#include "framework/config/SoundConfig.h"
+
 namespace kestrine {
 namespace {
 
@@ -8,9 +10,13 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kSamplesPerSecond = kRate * kChannels;
 
-constexpr auto kMusic = "bgm";
-constexpr std::array kEffects = {"点击", "点击卡片", "消除成功", "消除失败", "炸弹爆炸", "十秒倒计时",  "时间到",
-                                 "过关", "礼花",     "填充",     "弹起",     "宝石飞入", "挑战收集音效"};
+constexpr auto kMusic = SoundConfig::BgMusic;
+constexpr std::array kEffects = {
+    SoundConfig::Eff_Click,       SoundConfig::Eff_ClickCard,    SoundConfig::Eff_CompareSuccess,
+    SoundConfig::Eff_CompareFail, SoundConfig::Eff_Bomb,         SoundConfig::Eff_Countdown,
+    SoundConfig::Eff_TimesUp,     SoundConfig::Eff_LevelSuccess, SoundConfig::Eff_Fireworks,
+    SoundConfig::Eff_Fill,        SoundConfig::Eff_TitleJump,    SoundConfig::Eff_AddCoin,
+    SoundConfig::Eff_TargetGet};
 
 /// Left and right in turn.
 using Samples = std::span<const int16_t>;

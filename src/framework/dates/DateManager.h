@@ -19,7 +19,6 @@ class DateManager : public ManagerBase<DateManager, 42000> {
 
   /// The home screen's place for a promotion, when it has no popup to show. There is none.
   void ShowPromotion() {}
-  void InitNotification(float delay);
 
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -30,7 +29,7 @@ class DateManager : public ManagerBase<DateManager, 42000> {
   void CountFirstDaySecond();
 
   int _playTime = 0;
-  DateTime lastCheck_;
+  DateTime lastMidnight_ = kMinDate;
 };
 
 }  // namespace kestrine

@@ -64,8 +64,7 @@ class LevelManager : public ManagerBase<LevelManager, 27000> {
   void DeleteSaveFile() const;
 
  private:
-  const LevelData& NearestLevel(int section, int level) const;
-  void MendStoredPositions() const;
+  const LevelData& NearestLevel(int totalLevel) const;
   std::optional<LevelData> LoadOnlineLevel(int totalIndex) const;
 
   std::vector<SectionData> sections_;

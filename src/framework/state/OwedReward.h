@@ -11,7 +11,7 @@ namespace kestrine {
 /// What a player has earned.
 struct Reward {
   std::vector<Award> awards;
-  /// The id of an album that comes with it.
+  /// The id of the event album that comes with it.
   std::optional<int> album;
 };
 

@@ -16,7 +16,4 @@ std::string FormatText(std::string_view pattern, const auto&... values) {
   return FillPlaceholders(pattern, {fmt::format("{}", values)...});
 }
 
-/// Resolves the backslash escapes of a table text, such as \n and \u00a0, to UTF-8.
-std::string ResolveEscapes(std::string_view text);
-
 }  // namespace kestrine
