@@ -4,24 +4,16 @@
 #include "framework/core/OstraLog.h"
 
 namespace kestrine {
-namespace {
-
-bool Exists(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(file, ignored);
-}
-
-}  // namespace
 
 std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::string_view reader) {
-  if (!Exists(file)) return std::nullopt;
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return std::nullopt;
   std::optional<std::string> text = files::Read(file);
   if (text && !text->empty()) return text;
 
   if (!text) OstraLog::StaticLog("读取调试", "发生错误{0}", "the file cannot be read");
   Log::Info("{}调试————读取失败，地址：{}", reader, file.string());
-  // An empty file holds nothing that is worth the loss of a copy set aside earlier.
-  if (!text || !Exists(file.string() + ".bad")) SetAsideDamaged(file, text ? "it is empty" : "it cannot be read");
+  SetAsideDamaged(file, text ? "it is empty" : "it cannot be read");
   return std::nullopt;
 }
 

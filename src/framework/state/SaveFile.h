@@ -12,7 +12,7 @@
 
 namespace kestrine {
 
-/// None when the file is missing, empty or unreadable; the last two are logged under the name of `reader`.
+/// None when the file is missing, empty or unreadable; the last two are set aside, and logged under `reader`.
 std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::string_view reader);
 /// Logs why, and keeps the file as NAME.bad.
 void SetAsideDamaged(const std::filesystem::path& file, std::string_view reason);
