@@ -11,6 +11,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/screens/HomeRoutes.h"
+#include "framework/state/OwedReward.h"
 #include "framework/state/StatusManager.h"
 #include "framework/tables/DataManager.h"
 #include "framework/text/GLanguage.h"
@@ -50,7 +51,10 @@ void PanelPreload::LoadManager() {
   InitManager("LanguageManager", [] { LanguageManager::Instance().InitText(); });
   InitManager("InitTipUI", [this] { InitTipUI(); });
   InitManager("AudioManager", [] { AudioKit::Instance(); });
-  InitManager("ThemeManager", [] { ThemeManager::Instance().CheckThemeStatus(); });
+  InitManager("ThemeManager", [] {
+    OwedReward::GrantAll();
+    ThemeManager::Instance().CheckThemeStatus();
+  });
   InitManager("DateManager", [] { DateManager::Instance().InitDate(); });
 }
 
