@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/levels/EndlessLevelData.h"
+#include "framework/themes/ThemeData.h"
+
+// The days of an event, as the two event tables describe them. Days count from 0.
+namespace kestrine {
+
+inline constexpr int kEventDays = 7;
+inline constexpr int kLastEventDay = kEventDays - 1;
+
+/// The level of that day. Every call draws its target pictures anew.
+EndlessLevelData InitLevelData(const DailyEventData& event, int index);
+
+/// Whether the day is played on the level screen rather than the rising board.
+bool IsNormalLevelDay(const DailyEventData& event, int index);
+
+/// How much of one kind of reward all the days pay together.
+int TotalAward(const DailyEventData& event, GEnum_Money kind);
+
+/// The icon of a kind of reward; empty for a kind that no day pays.
+std::string_view AwardSprite(GEnum_Money kind);
+
+}  // namespace kestrine
