@@ -17,7 +17,11 @@ namespace {
 constexpr std::array kFiles{"fonts/Comfortaa-Bold.ttf", "fonts/NotoSansCJK-Bold.ttc", "fonts/NotoColorEmoji.ttf"};
 /// Measures come in whole pixels, so they are taken from very large letters.
 constexpr int kMeasuringSize = 1000;
+constexpr char kNoLigature[] = "\u200c";
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+/// In ems on each side. The main face is thin for a game even in bold, and would look pale beside the other.
+constexpr float ExtraWeight(Face face) { return face == Face::Main ? 0.016f : 0; }
 
 /// The same character is written differently from country to country; the collection has a face for each.
 int CjkFaceIndex(std::string_view locale) {
@@ -59,10 +63,10 @@ class Fonts::Font {
     return m;
   }
 
-  int Width(const std::string& text, bool kerned) const {
+  /// Between two bars, which kern with nothing and keep overhanging letters out of the measure.
+  int BarredWidth(const std::string& text) const {
     int width = 0;
-    TTF_SetFontKerning(Get(), kerned);
-    TTF_SizeUTF8(Get(), text.c_str(), &width, nullptr);
+    TTF_SizeUTF8(Get(), ("|" + text + "|").c_str(), &width, nullptr);
     return width;
   }
 
@@ -98,7 +102,8 @@ std::optional<Fonts::Glyph> Fonts::Lookup(char32_t character) {
 
   for (const Face face : {Face::Main, Face::Cjk}) {
     if (!Has(face, character)) continue;
-    return glyph = Glyph{face, float(Open(measuring_, face).Measure(character).advance) / kMeasuringSize};
+    const float advance = float(Open(measuring_, face).Measure(character).advance) / kMeasuringSize;
+    return glyph = Glyph{face, advance + ExtraWeight(face)};
   }
   if (Has(Face::Emoji, character)) return glyph = Glyph{Face::Emoji, kEmojiAdvance};
   ResourceLoader::ReportMissing("glyph", fmt::format("U+{:04X}", std::uint32_t(character)));
@@ -110,8 +115,9 @@ float Fonts::Kerning(char32_t left, char32_t right) {
   if (isNew) {
     // SDL_ttf's own query knows only the old kind of kerning table, which this face lacks; its shaper knows both.
     const Font& font = Open(measuring_, Face::Main);
-    const std::string pair = utf8::Encode(left) + utf8::Encode(right);
-    entry->second = float(font.Width(pair, true) - font.Width(pair, false)) / kMeasuringSize;
+    const std::string pair = utf8::Encode(left) + kNoLigature + utf8::Encode(right);
+    const int apart = font.BarredWidth("") + font.Measure(left).advance + font.Measure(right).advance;
+    entry->second = float(font.BarredWidth(pair) - apart) / kMeasuringSize;
   }
   return entry->second;
 }
@@ -127,10 +133,11 @@ Atlas::Source Fonts::Render(Face face, char32_t character, int pixelsPerEm, floa
   // The letter comes on a whole line, pushed inwards if it would stick out at the left or the top.
   const Bitmap line = sdl::ToBitmap(sdl::Surface(TTF_RenderGlyph32_Blended(font.Get(), character, kWhite)));
   const glm::ivec2 pen(std::max(0, -ink.left), std::max(TTF_FontAscent(font.Get()), ink.top));
-  const int margin = int(std::ceil(outlinePixels)) + 2;
+  const float growth = outlinePixels + ExtraWeight(face) * float(pixelsPerEm);
+  const int margin = int(std::ceil(growth)) + 2;
   const Rect bounds{Vec2(ink.left - margin, ink.bottom - margin), Vec2(ink.right + margin, ink.top + margin)};
   Bitmap letter = line.Part(pen + glm::ivec2(bounds.min.x, -bounds.max.y), bounds.Size());
-  return {outlinePixels > 0 ? letter.Dilated(outlinePixels) : std::move(letter), bounds};
+  return {growth > 0 ? letter.Dilated(growth) : std::move(letter), bounds};
 }
 
 Bitmap Fonts::RenderEmoji(char32_t character) {

@@ -36,6 +36,16 @@ struct Row {
 
 bool IsHangul(char32_t c) { return c >= 0xac00 && c <= 0xd7a3; }
 
+/// Small kana and the mark of a long vowel belong to the syllable before them.
+bool ContinuesSyllable(char32_t c) {
+  return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー").find(c) != std::u32string_view::npos;
+}
+
+/// Korean puts spaces between its words, and reads better when they stay whole.
+bool StayTogether(char32_t first, char32_t second) {
+  return first != U' ' && (IsHangul(second) || ContinuesSyllable(second));
+}
+
 bool IsInvisible(char32_t c) {
   const bool zeroWidth = (c >= 0x200b && c <= 0x200f) || c == 0x2060 || c == 0xfeff;
   const bool variationSelector = c >= 0xfe00 && c <= 0xfe0f;
@@ -63,10 +73,8 @@ std::vector<Cell> Measure(const Markup& text, float spacing) {
     if (i > 0 && cell.face == Face::Main && cells[i - 1].face == Face::Main) {
       cells[i - 1].gap += Fonts::Instance().Kerning(codes[i - 1], codes[i]);
     }
-    // Korean puts spaces between its words, and reads better when they stay whole.
-    const bool inKoreanWord = i + 1 < codes.size() && IsHangul(codes[i + 1]) && codes[i] != U' ';
     cell.blank = !cell.face || codes[i] == U' ' || codes[i] == U'\u3000';
-    cell.mayBreak = breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord;
+    cell.mayBreak = breaks[i] == LINEBREAK_ALLOWBREAK && i + 1 < codes.size() && !StayTogether(codes[i], codes[i + 1]);
     cell.mustBreak = breaks[i] == LINEBREAK_MUSTBREAK;
   }
   return cells;
