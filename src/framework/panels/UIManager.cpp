@@ -165,6 +165,7 @@ void UIManager::InitPointHolder() {
   holder.Stretch();
   holder.SetColor(Color::Clear());
   holder.SetSortingOrder(kBlockerOrder);
+  holder.SetInputMode(InputMode::Swallow);
   holder.SetActive(false);
   mPointHolder = holder;
 }

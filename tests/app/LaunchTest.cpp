@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "app/SettingsFile.h"
+#include "driver/Game.h"
+#include "engine/core/FatalError.h"
+#include "framework/core/TypedEvents.h"
+#include "framework/panels/UIManager.h"
+
+namespace kestrine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Launch, TheLoadingScreenHandsOverToHomeOnceAfterThreeSeconds) {
+  Game game({.launch = false});
+  game.Wait(1s);
+  TypedEventBus::Send(GEventGameIDFAEnd{});
+  EXPECT_THAT(game.Wait(1.95s).Panels(), ElementsAre("PanelPreload"));
+  EXPECT_THAT(game.Wait(0.1s).Panels(), ElementsAre("PanelHome"));
+
+  UIManager::Instance().CloseAllPanel();
+  EXPECT_THAT(game.Wait(3s).Panels(), ElementsAre());
+}
+
+TEST(Launch, TheCanvasHoldsTheWholeReferenceOnEveryShapeOfScreen) {
+  const std::pair<glm::ivec2, Vec2> cases[] = {
+      {{540, 960}, {1080, 1920}},
+      {{1080, 2400}, {1080, 2400}},
+      {{1536, 2048}, {1440, 1920}},
+      {{1080, 2100}, {1080, 2100}},  // narrower than the reference, yet not a tall screen
+  };
+  for (const auto& [screen, canvas] : cases) {
+    Game game({.size = screen, .launch = false});
+    const Vec2 size = game.Wait(0.1s).Drive().GetScene().Canvas().Size();
+    EXPECT_LT(glm::distance(size, canvas), 0.01f) << screen.x << "x" << screen.y;
+  }
+}
+
+TEST(Launch, NothingIsLoggedAsShipped) { EXPECT_THAT(Game().Wait(5s).LogLines(), ElementsAre()); }
+
+TEST(SettingsFile, AMistakeIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"prodcut": false})", "no setting prodcut"},
+      {R"({"ads": {"fil": false}})", "no setting ads.fil"},
+      {R"({"showLog": "yes"})", "showLog must be true or false"},
+      {R"({"totalLevelIndex": 1.5})", "totalLevelIndex must be a whole number"},
+      {R"({"totalLevelIndex": 99999999999})", "totalLevelIndex must be a whole number"},
+      {R"({"interstitialID": [1]})", "interstitialID must be a list of texts"},
+      {R"({"ads": false})", "ads must be an object"},
+      {R"({"product": {}})", "product must be true or false"},
+      {"{", "mine.json does not hold a JSON object"},
+  };
+  for (const auto& [json, complaint] : cases) {
+    EXPECT_THAT([json = json] { SettingsFile().OverlayText(json, "mine.json"); },
+                ThrowsMessage<FatalError>(HasSubstr(complaint)));
+  }
+}
+
+TEST(SettingsFile, NoShippedSettingNamesAHost) {
+  const SettingsFile shipped;
+  for (const auto& [path, value] : shipped.Values()) {
+    const auto* text = std::get_if<std::string>(&value);
+    EXPECT_FALSE(text && text->find("://") != text->npos) << path;
+  }
+}
+
+}  // namespace
+}  // namespace kestrine
