@@ -5,11 +5,35 @@
 #include "framework/panels/PopBase.h"
 #include "framework/panels/UIBase.h"
 #include "framework/screens/HomeRoutes.h"
+#include "framework/wallet/BtnCoin.h"
+#include "framework/widgets/AnimTheme.h"
+#include "framework/widgets/BtnBase.h"
+#include "framework/widgets/BtnIcon.h"
+#include "framework/widgets/BtnLuckyDraw.h"
+#include "framework/widgets/BtnStar.h"
+#include "framework/widgets/CellAward.h"
+#include "framework/widgets/ImgReward.h"
+#include "framework/widgets/ImgToast.h"
+#include "framework/widgets/SmallViews.h"
 
 namespace kestrine {
 namespace {
 
 void BindWidgets() {
+  Layouts::Bind<AnimTheme>("AnimTheme");
+  Layouts::Bind<BtnBase>("BtnBase");
+  Layouts::Bind<BtnCoin>("BtnCoin");
+  Layouts::Bind<BtnGame>("BtnGame");
+  Layouts::Bind<BtnHeart>("BtnHeart");
+  Layouts::Bind<BtnHome>("BtnHome");
+  Layouts::Bind<BtnIcon>("BtnIcon");
+  Layouts::Bind<BtnLuckyDraw>("BtnLuckyDraw");
+  Layouts::Bind<BtnStar>("BtnStar");
+  Layouts::Bind<CellAward>("CellAward");
+  Layouts::Bind<ImgGameStar>("ImgGameStar");
+  Layouts::Bind<ImgLight>("ImgLight");
+  Layouts::Bind<ImgReward>("ImgReward");
+  Layouts::Bind<ImgToast>("ImgToast");
   Layouts::Bind<PopBase>("PopBase");
   Layouts::Bind<UIBase>("UIBase");
 }

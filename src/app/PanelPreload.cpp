@@ -18,6 +18,7 @@
 #include "framework/text/LanguageManager.h"
 #include "framework/text/UIExtension.h"
 #include "framework/themes/ThemeManager.h"
+#include "framework/wallet/CoinManager.h"
 
 namespace kestrine {
 namespace {

@@ -34,6 +34,8 @@ class Image : public Graphic {
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { Change(fillAmount_, glm::clamp(amount, 0.f, 1.f)); }
   void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
+  /// A factor on the size of a nine-sliced sprite's edges.
+  void SetBorderScale(float scale) { Change(borderScale_, scale); }
   bool Grey() const { return grey_; }
   void SetGrey(bool grey) { Change(grey_, grey); }
   /// Adds its light to what lies beneath.

@@ -47,7 +47,8 @@ void Text::SetGrow(Grow grow) { Restyle(grow_, grow); }
 void Text::Invalidate() {
   layout_.reset();
   Redraw();
-  if (grow_ != Grow::None) Relayout();
+  if (grow_ != Grow::None || naturalWidth_) Relayout();
+  naturalWidth_.reset();
 }
 
 const TextLayout& Text::Layout() {
@@ -59,6 +60,11 @@ const TextLayout& Text::Layout() {
     layoutBox_ = box;
   }
   return *layout_;
+}
+
+float Text::NaturalWidth() {
+  if (!naturalWidth_) naturalWidth_ = TextLayout::Make(markup_, style_, Vec2(0)).size.x;
+  return *naturalWidth_;
 }
 
 bool Text::Fits() {

@@ -52,6 +52,8 @@ class Text : public Graphic {
 
   /// The letters as they stand in the rectangle now.
   const TextLayout& Layout();
+  /// How wide the text would be if it neither wrapped nor shrank. Once asked, a change of it runs the layout again.
+  float NaturalWidth();
   /// False when the text leaves its rectangle or had to shrink below 60 % of its size.
   bool Fits();
   /// The middle of each link on the canvas, with its id.
@@ -85,6 +87,7 @@ class Text : public Graphic {
   Grow grow_ = Grow::None;
   std::optional<TextLayout> layout_;
   Vec2 layoutBox_{0};
+  std::optional<float> naturalWidth_;
 };
 
 }  // namespace kestrine

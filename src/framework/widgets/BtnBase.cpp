@@ -76,7 +76,7 @@ void BtnBase::RefreshCount(int count) {
 
 void BtnBase::RefreshCount(int count, GEnum_Money type, Node& freeObj) {
   const Booster* booster = FindBooster(type);
-  if (booster && LevelManager::Instance().PlayingLevelNumber() < booster->introductionLevel) {
+  if (booster && LevelManager::PlayingIndex() + 1 < booster->introductionLevel) {
     return ShowTitle(fmt::format("Lv{}", booster->introductionLevel));
   }
   freeObj.SetActive(count == 0);

@@ -67,7 +67,7 @@ void BtnIcon::ReportStep(RewardedVideoStatus step) const {
   EventParams params;
   const bool aboutLevel = _videoType == RewardedVideoType::Fail || _videoType == RewardedVideoType::Complete;
   if (aboutLevel && step != RewardedVideoStatus::Ready) {
-    params.emplace_back("level", LevelManager::Instance().PlayingLevelNumber());
+    params.emplace_back("level", LevelManager::PlayingIndex() + 1);
   }
   Analytics::Report(GAnalyticKey::RewardedLog(_videoType, step), params);
 }
