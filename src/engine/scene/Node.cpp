@@ -109,7 +109,10 @@ bool Node::IsWithin(const Node& ancestor) const {
 bool Node::ActiveInHierarchy() const { return active_ && (!parent_ || parent_->ActiveInHierarchy()); }
 
 void Node::SetActive(bool active) {
-  if (Change(active_, active)) Relayout();
+  if (!Change(active_, active)) return;
+  Relayout();
+  if (!ActiveInHierarchy()) return;
+  for (Node* node : Subtree(Include::ActiveOnly)) node->OnActivated();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {

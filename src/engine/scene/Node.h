@@ -160,6 +160,8 @@ class Node : public Object {
   virtual void OnCreate() {}
   /// Before the first frame in which a node made from a layout is active.
   virtual void OnStart() {}
+  /// `SetActive`, here or above, has just made the node active in the hierarchy. It must leave the tree as it is.
+  virtual void OnActivated() {}
   /// Every frame while active, after `EnableUpdates`.
   virtual void OnUpdate(float /*seconds*/) {}
   /// Sizes or children have changed somewhere. An active node hears this after its children have.
