@@ -48,7 +48,7 @@ TEST_F(Atlases, EverNewPicturesDoNotPileUp) {
 TEST_F(Atlases, ALargePictureStaysOnlyWhileItIsDrawn) {
   Get(1, glm::ivec2(200));
   const Texture* kept = Get(2, glm::ivec2(200)).texture;
-  for (int frame = 0; frame < 200; ++frame) {
+  for (int frame = 0; frame < 2000; ++frame) {
     atlas.BeginFrame();
     ASSERT_EQ(Get(2, glm::ivec2(0)).texture, kept);
   }

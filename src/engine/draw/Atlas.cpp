@@ -9,7 +9,9 @@ namespace {
 
 /// A picture is small when this many of its size would fit on the page.
 constexpr int kFewestPerPage = 32;
-constexpr long kFramesKept = 60;
+constexpr long kFramesOriginalsAreKept = 60;
+/// Long enough that a background is still there after a visit to another screen.
+constexpr long kFramesTexturesAreKept = 900;
 constexpr int kMostHalvings = 4;
 /// Filtering blends two pixels each way, so a picture drawn at about half its size or less would skip some.
 constexpr float kSmallestSmoothScale = 0.56f;
@@ -85,7 +87,7 @@ void Atlas::BeginFrame() {
     packer_.Clear();
     overflowed_ = false;
   }
-  if (++frame_ % kFramesKept == 0) DropOlderThan(frame_ - kFramesKept);
+  if (++frame_ % kFramesOriginalsAreKept == 0) Drop(kFramesTexturesAreKept, kFramesOriginalsAreKept);
 }
 
 bool Atlas::PageIsMostlyStale() const {
@@ -95,10 +97,12 @@ bool Atlas::PageIsMostlyStale() const {
   return stale > inUse;
 }
 
-void Atlas::DropOlderThan(long frame) {
-  std::erase_if(entries_, [&](const auto& entry) { return entry.second.ownTexture && entry.second.lastFrame < frame; });
+void Atlas::Drop(long textureAge, long originalAge) {
+  std::erase_if(entries_, [&](const auto& entry) {
+    return entry.second.ownTexture && frame_ - entry.second.lastFrame > textureAge;
+  });
   for (auto& [sprite, original] : originals_) {
-    if (original.lastFrame < frame) original.pixels = {};
+    if (frame_ - original.lastFrame > originalAge) original.pixels = {};
   }
 }
 

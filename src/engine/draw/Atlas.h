@@ -64,7 +64,7 @@ class Atlas {
   /// Makes room; no picture of the frames before may be drawn after this.
   void BeginFrame();
   /// Lets go of all that the present frame has not used and that is not on the shared page.
-  void DropUnused() { DropOlderThan(frame_); }
+  void DropUnused() { Drop(0, 0); }
 
  private:
   struct Entry {
@@ -86,7 +86,8 @@ class Atlas {
 
   Entry& Add(const Key& key, const Source& source);
   const Bitmap& PixelsOf(Sprite sprite);
-  void DropOlderThan(long frame);
+  /// Lets go of what has not been used for more frames than these.
+  void Drop(long textureAge, long originalAge);
   bool PageIsMostlyStale() const;
 
   TextureMaker makeTexture_;

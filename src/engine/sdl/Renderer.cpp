@@ -88,6 +88,7 @@ int Renderer::Draw(Scene& scene, glm::ivec2 corner) {
     for (DrawList::Vertex& vertex : list_.vertices) vertex.color = Unmultiplied(vertex.color);
   }
 
+  const DriverAllocations allocations;
   const SDL_Rect viewport{corner.x, corner.y, screen.x, screen.y};
   SDL_RenderSetViewport(Get(), &viewport);
   SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -99,6 +100,7 @@ int Renderer::Draw(Scene& scene, glm::ivec2 corner) {
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride, batch.count,
                           nullptr, 0, 0);
   }
+  SDL_RenderFlush(Get());
   return int(list_.batches.size());
 }
 

@@ -20,20 +20,22 @@ Subsystem::~Subsystem() {
   if (started_) SDL_QuitSubSystem(flag_);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+DriverAllocations::DriverAllocations() { __lsan_disable(); }
+DriverAllocations::~DriverAllocations() { __lsan_enable(); }
+#else
+DriverAllocations::DriverAllocations() = default;
+DriverAllocations::~DriverAllocations() = default;
+#endif
+
 DriverCall::DriverCall() : standardError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
   if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
     if (standardError_ >= 0) dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
-#ifdef __SANITIZE_ADDRESS__
-  __lsan_disable();
-#endif
 }
 
 DriverCall::~DriverCall() {
-#ifdef __SANITIZE_ADDRESS__
-  __lsan_enable();
-#endif
   if (standardError_ < 0) return;
   dup2(standardError_, STDERR_FILENO);
   close(standardError_);

@@ -19,8 +19,17 @@ class Subsystem {
   bool started_ = false;
 };
 
-/// Stands around calls that load or probe the system's drivers. They complain on standard error of every device that
-/// is not there, and never free what they set up, which a leak check would lay at the game's door.
+/// Stands around calls into the system's drivers, which never free some of what they set up. A leak check would lay
+/// that at the game's door, and cannot be told their names because they are unloaded by then.
+class DriverAllocations {
+ public:
+  DriverAllocations();
+  DriverAllocations(const DriverAllocations&) = delete;
+  DriverAllocations& operator=(const DriverAllocations&) = delete;
+  ~DriverAllocations();
+};
+
+/// Stands around calls that probe the system's drivers, which complain on standard error of every absent device.
 class DriverCall {
  public:
   DriverCall();
@@ -29,6 +38,7 @@ class DriverCall {
   ~DriverCall();
 
  private:
+  DriverAllocations allocations_;
   int standardError_;
 };
 

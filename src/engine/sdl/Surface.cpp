@@ -14,18 +14,15 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 
 Bitmap ToBitmap(const Surface& surface) {
   if (!surface) return {};
-  const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return {};
-  Bitmap bitmap({rgba->w, rgba->h});
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* in = reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-    Pixel* out = bitmap.Row(y);
-    for (const Pixel* end = in + rgba->w; in != end; ++in, ++out) {
-      const Pixel p = *in;
-      *out = p.a == SDL_ALPHA_OPAQUE
-                 ? p
-                 : Pixel{Uint8(p.r * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.b * p.a / 255), p.a};
-    }
+  Bitmap bitmap({surface->w, surface->h});
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Row(0), surface->w, surface->h, 32, bitmap.Pitch(),
+                                                        SDL_PIXELFORMAT_RGBA32));
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(surface.get(), nullptr, view.get(), nullptr) != 0) return {};
+  if (surface->format->Amask == 0 && !surface->format->palette) return bitmap;
+
+  for (Pixel *p = bitmap.Row(0), *end = bitmap.Row(surface->h); p != end; ++p) {
+    *p = {Uint8(p->r * p->a / 255), Uint8(p->g * p->a / 255), Uint8(p->b * p->a / 255), p->a};
   }
   return bitmap;
 }
