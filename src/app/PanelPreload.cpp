@@ -8,6 +8,7 @@
 #include "engine/motion/Tweens.h"
 #include "framework/core/TypedEvents.h"
 #include "framework/dates/DateManager.h"
+#include "framework/effects/ParticleManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/screens/HomeRoutes.h"
@@ -56,6 +57,7 @@ void PanelPreload::LoadManager() {
     OwedReward::GrantAll();
     ThemeManager::Instance().CheckThemeStatus();
   });
+  InitManager("ParticleManager", [] { ParticleManager::Instance().InitParticle(); });
   InitManager("DateManager", [] { DateManager::Instance().InitDate(); });
 }
 

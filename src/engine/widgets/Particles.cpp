@@ -93,7 +93,7 @@ void Particles::Emit(float seconds) {
   const int round = recipe_.loop ? int(played / recipe_.duration) : 0;
   if (round >= roundsBegun_) {
     roundsBegun_ = round + 1;
-    for (int i = 0; i < recipe_.burst; ++i) Spawn(origin);
+    for (int i = 0; i < recipe_.burst; ++i) Spawn(origin, i, recipe_.burst);
   }
 
   owed_ += recipe_.rate * seconds;
@@ -105,14 +105,15 @@ void Particles::Emit(float seconds) {
   emitting_ = recipe_.loop || played < recipe_.duration;
 }
 
-void Particles::Spawn(Vec2 origin) {
+void Particles::Spawn(Vec2 origin, int sector, int sectors) {
   if (particles_.size() >= kMostParticles) return;
   Scatter& scatter = Scatter::Instance();
   const auto within = [&](ParticleRecipe::Range range) { return scatter.Between(range.low, range.high); };
   const auto oneOf = [&](const auto& choices) { return choices[scatter.Below(choices.size())]; };
 
+  const float acrossFan = (float(sector) + within({0, 1})) / float(sectors);
   // A particle that starts on a disc or a ring lies the way it is heading, so it flies straight outwards.
-  const Vec2 heading = Direction(recipe_.direction + within({-recipe_.spread / 2, recipe_.spread / 2}));
+  const Vec2 heading = Direction(recipe_.direction + recipe_.spread * (acrossFan - 0.5f));
   Vec2 fromCenter = heading;
   if (recipe_.shape == ParticleRecipe::Shape::Disc) fromCenter *= std::sqrt(within({0, 1}));
   if (recipe_.shape == ParticleRecipe::Shape::Rect) fromCenter = {within({-1, 1}), within({-1, 1})};

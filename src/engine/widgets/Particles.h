@@ -50,7 +50,8 @@ class Particles : public Node {
   void Restart();
   void Simulate(float seconds);
   void Emit(float seconds);
-  void Spawn(Vec2 origin);
+  /// Sends a particle somewhere into that `sector` of the fan, so that a burst fills it evenly.
+  void Spawn(Vec2 origin, int sector = 0, int sectors = 1);
   Transform PlaceOf(const Particle& particle) const;
 
   ParticleRecipe recipe_;
