@@ -45,7 +45,7 @@ TEST_F(Days, RetentionIsReportedOnDaysTwoThreeAndSeven) {
 }
 
 TEST_F(Days, MidnightIsAnnouncedOnceWhereverTheChecksFall) {
-  for (auto offset = 0ms; offset < 1s; offset += 111ms) {
+  for (auto offset = 0ms; offset < 1s; offset += 70ms) {
     End();
     now = MakeDate(2026, 3, 2) + 24h - 3s + offset;
     Launch();

@@ -103,7 +103,7 @@ void StateTest::End() {
 }
 
 void StateTest::Wait(std::chrono::duration<double> span) {
-  constexpr std::chrono::duration<double> kFrame = 1.0s / 16;
+  constexpr std::chrono::duration<double> kFrame = 90ms;  // long, and no fraction of a second
   for (auto waited = 0 * kFrame; waited < span; waited += kFrame) scene_->Step(kFrame.count());
 }
 
