@@ -39,14 +39,15 @@ class RecordedAnalytics final : public Analytics {
   std::vector<std::string> names_;
 };
 
-/// Remote values that hold only the ad-value thresholds.
+/// Remote values that hold the ad-value thresholds, and one integer for every other key.
 class RemoteThresholds final : public RemoteConfig {
  public:
-  int GetIntRemoteConfig(std::string_view) override { return 0; }
+  int GetIntRemoteConfig(std::string_view) override { return integer; }
   std::string GetStringRemoteConfig(std::string_view) override { return {}; }
   bool GetBoolRemoteConfig(std::string_view) override { return false; }
   float GetFloatRemoteConfig(std::string_view key) override { return values.at(std::string(key)); }
 
+  int integer = 0;
   std::map<std::string, float> values = {{"Ad_Value_Remote_Config_TOP10", 0.4f},
                                          {"Ad_Value_Remote_Config_TOP20", 0.3f},
                                          {"Ad_Value_Remote_Config_TOP30", 0.2f},
