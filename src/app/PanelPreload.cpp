@@ -58,6 +58,7 @@ void PanelPreload::LoadManager() {
     ThemeManager::Instance().CheckThemeStatus();
   });
   InitManager("ParticleManager", [] { ParticleManager::Instance().InitParticle(); });
+  InitManager("CoinManager", [] { CoinManager::Instance().InitCoinView(); });
   InitManager("DateManager", [] { DateManager::Instance().InitDate(); });
 }
 

@@ -7,7 +7,7 @@
 namespace kestrine {
 
 /// A bulb on the lucky wheel's rim.
-class ImgLight : public Node {
+class ImgLight : public Image {
  public:
   void SetOn(bool on) { ImgLightOn->SetActive(on); }
   void On() { SetOn(true); }
