@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/state/StatusManager.h"
 #include "framework/themes/ThemeManager.h"
+#include "framework/wallet/CoinManager.h"
 
 namespace kestrine {
 namespace {
@@ -46,6 +47,7 @@ void OwedReward::Grant() const {
   const Reward reward = Take();
   for (const Award& award : reward.awards) StatusManager::AddAward(award);
   if (reward.album) GrantAlbum(*reward.album);
+  if (!reward.awards.empty()) CoinManager::Instance().UpdateCoin();
 }
 
 void OwedReward::GrantAll() {

@@ -80,7 +80,9 @@ void CoinManager::AddCoin(int coin, AddCoinOptions options) {
   }
 }
 
-void CoinManager::UpdateCoin() { _btnCoin->TextCoin->SetText(std::to_string(StatusManager::Coin())); }
+void CoinManager::UpdateCoin() {
+  if (_btnCoin) _btnCoin->TextCoin->SetText(std::to_string(StatusManager::Coin()));
+}
 
 Tween CoinManager::Count(float seconds) {
   const auto from = std::make_shared<std::optional<int>>();
