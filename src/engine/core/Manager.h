@@ -59,6 +59,14 @@ class Singleton : public Manager {
     auto manager = std::make_unique<Implementation>(std::forward<Args>(args)...);
     return static_cast<Implementation&>(managers::Add(typeid(T), std::move(manager)));
   }
+
+ protected:
+  /// For a class that serves the interface `T` and has more to offer: the one in the scene, made on first use.
+  template <class Implementation>
+  static Implementation& Serving() {
+    T* found = Find();
+    return found ? dynamic_cast<Implementation&>(*found) : Provide<Implementation>();
+  }
 };
 
 }  // namespace kestrine

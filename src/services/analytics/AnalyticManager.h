@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "framework/ports/Analytics.h"
+#include "sdk/analytics/AnalyticHelper.h"
+
+namespace kestrine {
+
+/// The one door for analytics events: in a release build it hands each to every back-end. It also starts them.
+class AnalyticManager final : public Analytics {
+ public:
+  static AnalyticManager& Instance() { return Serving<AnalyticManager>(); }
+  static AnalyticManager& Inst() { return Instance(); }
+
+  void InitSDK();
+
+  void LogEvent(std::string_view eventName, const EventParams& eventDic = {}) override;
+  /// No event is ever tried again; a count of 0 drops it.
+  void LogEvent(std::string_view eventName, const EventParams& eventDic, int retryTime);
+
+  void AdImpressionTrackedEvent(const std::string& sid, const std::string& stype);
+  /// Reports an impression's revenue. Throws `std::out_of_range` when it has no "json_representation".
+  void AdjustImpressDataLog(const EventParams& impressDataDic);
+
+  /// The social network's standard events, which are sent in every build.
+  void FBLogAchieveLevelEvent(std::string_view level);
+  void FBLogUnlockAchievementEvent(std::string_view description) override;
+
+  /// Hands the device's push token to the attribution service.
+  void GetDeviceToken(const std::string& deviceToken);
+  void OnAPause(bool pause);
+
+  /// Hears every event that went out to the back-ends.
+  Signal<std::string_view, const EventParams&> onEventSent;
+
+ private:
+  void Echo(std::string_view eventName, const EventParams& eventDic) const;
+  static void AdjustGetGoogleAdIdCallback(const std::string& googleAdId);
+  void AdjustAttributionChangedCallback(const Tarn_Analytics::AttributionDic& attributionDic);
+};
+
+}  // namespace kestrine
