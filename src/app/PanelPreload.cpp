@@ -20,6 +20,10 @@
 #include "framework/text/UIExtension.h"
 #include "framework/themes/ThemeManager.h"
 #include "framework/wallet/CoinManager.h"
+#include "sdk/native/MobleInfoTool.h"
+#include "services/account/NetWorkController.h"
+#include "services/analytics/AnalyticManager.h"
+#include "services/notifications/NotificationTool.h"
 
 namespace kestrine {
 namespace {
@@ -38,7 +42,10 @@ void InitManager(std::string_view name, const std::function<void()>& step) {
 }  // namespace
 
 void PanelPreload::OnOpen() {
-  Delay(this, kLoadDelay, [this] { LoadManager(); });
+  Delay(this, kLoadDelay, [this] {
+    LoadManager();
+    NetWorkController::GetTokenResponse();
+  });
   TypedEventBus::Register<GEventGameIDFAEnd>(
       this, [this](const GEventGameIDFAEnd&) { Delay(this, kHomeDelay, [this] { ShowPanelHome(); }); });
   Delay(this, kHomeDelay, [this] { ShowPanelHome(); });
@@ -46,12 +53,15 @@ void PanelPreload::OnOpen() {
 }
 
 void PanelPreload::LoadManager() {
+  InitManager("AnalyticManager", [] { AnalyticManager::Instance().InitSDK(); });
   InitManager("StatusManager", [] { StatusManager::Instance().InitStatus(); });
+  InitManager("NotificationTool", NotificationTool::Init);
   InitManager("LevelManager", [] { LevelManager::Instance().PreLoadSectionIndex(); });
   InitManager("DataManager", [] { DataManager::Inst().LoadAllDatas(); });
   InitManager("ThemeManager", [] { ThemeManager::Instance().InitThemeData(); });
   InitManager("LanguageManager", [] { LanguageManager::Instance().InitText(); });
   InitManager("InitTipUI", [this] { InitTipUI(); });
+  InitManager("MobleInfoTool", [] { MobleInfoTool::Instance().Initialize(); });
   InitManager("AudioManager", [] { AudioKit::Instance(); });
   InitManager("ThemeManager", [] {
     OwedReward::GrantAll();
@@ -77,6 +87,7 @@ void PanelPreload::ShowProgress() {
 
 void PanelPreload::ShowPanelHome() {
   UIManager::Instance().OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::FirstOpen});
+  NetWorkController::GetDataResponse();
   CloseSelf();
 }
 

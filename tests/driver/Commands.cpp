@@ -35,7 +35,22 @@ Json Screen(Driver& driver) {
 
 Json Board(Driver&) { return {{"cells", nullptr}}; }
 
-Json Events(Driver&) { return {{"events", Json::array()}}; }
+Json ToJson(std::monostate) { return nullptr; }
+/// By way of its text, so that 0.4 does not come out as 0.4000000059604645.
+Json ToJson(float value) { return std::stod(fmt::to_string(value)); }
+Json ToJson(const auto& value) { return value; }
+
+Json Events(Driver& driver) {
+  Json events = Json::array();
+  for (const SentEvent& event : driver.TakeEvents()) {
+    Json params = Json::object();
+    for (const auto& [key, value] : event.params) {
+      params[key] = std::visit([](const auto& held) { return ToJson(held); }, value);
+    }
+    events.push_back({{"name", event.name}, {"params", params}});
+  }
+  return {{"events", events}};
+}
 
 Json Stats(Driver& driver) {
   return {{"nodes", driver.GetScene().NodeCount()}, {"tweens", tween::Count()}, {"missing", ResourceLoader::Missing()}};
@@ -85,6 +100,7 @@ Json Answer(Driver& driver, const std::string& name, const Json& command) {
   if (name == "screen") return Screen(driver);
   if (name == "board") return Board(driver);
   if (name == "events") return Events(driver);
+  if (name == "pages") return {{"pages", driver.TakePages()}};
   if (name == "stats") return Stats(driver);
   if (name == "pref" && !command.contains("value")) return ReadPreference(command.at("key"));
   if (name == "shot") {

@@ -7,6 +7,8 @@
 #include "engine/sdl/Screenshot.h"
 #include "framework/panels/UIManager.h"
 #include "framework/screens/HomeRoutes.h"
+#include "platform/native/Browser.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace kestrine {
 namespace {
@@ -20,7 +22,14 @@ AppOptions WithSteppedClock(AppOptions options) {
 
 }  // namespace
 
-Driver::Driver(AppOptions options) : app_(WithSteppedClock(std::move(options))) {}
+Driver::Driver(AppOptions options) : app_(WithSteppedClock(std::move(options))) {
+  AnalyticManager& analytics = AnalyticManager::Instance();
+  analytics.onEventSent.Add(analytics, [this](std::string_view name, const EventParams& params) {
+    events_.push_back({std::string(name), params});
+  });
+  Browser& browser = Browser::Instance();
+  browser.onOpened.Add(browser, [this](const std::string& url) { pages_.push_back(url); });
+}
 
 void Driver::Frame() {
   if (!std::exchange(launched_, true)) app_.Launch();

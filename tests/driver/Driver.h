@@ -6,8 +6,16 @@
 
 #include "app/App.h"
 #include "driver/ScreenReport.h"
+#include "framework/core/EventParams.h"
 
 namespace kestrine {
+
+struct SentEvent {
+  std::string name;
+  EventParams params;
+
+  bool operator==(const SentEvent&) const = default;
+};
 
 /// Runs the real `App` with no display and a clock that moves only when told to, and plays it through the real
 /// pointer path. Points are screen pixels from the top left.
@@ -35,9 +43,15 @@ class Driver {
   /// Answers the number of draw calls.
   int Shot(const std::filesystem::path& file);
 
+  /// The analytics events that went out, and the web pages that would have been opened, since the last such call.
+  std::vector<SentEvent> TakeEvents() { return std::exchange(events_, {}); }
+  std::vector<std::string> TakePages() { return std::exchange(pages_, {}); }
+
   Scene& GetScene() { return app_.GetScene(); }
 
  private:
+  std::vector<SentEvent> events_;
+  std::vector<std::string> pages_;
   App app_;
   bool launched_ = false;
 };

@@ -206,6 +206,12 @@ std::vector<std::string> Game::Flaws() {
 
 int Game::Gems() { return StatusManager::Coin(); }
 
+std::vector<std::string> Game::TakeEventNames() {
+  std::vector<std::string> names;
+  for (SentEvent& event : TakeEvents()) names.push_back(std::move(event.name));
+  return names;
+}
+
 std::vector<std::string> Game::LogLines() {
   const std::lock_guard lock(logMutex_);
   return log_;

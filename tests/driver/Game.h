@@ -84,6 +84,11 @@ class Game {
   /// The texts that do not fit, and every asset, text key or glyph that was not found.
   std::vector<std::string> Flaws();
   int Gems();
+  /// The analytics events sent since the last call of either, whole or by name.
+  std::vector<SentEvent> TakeEvents() { return Drive().TakeEvents(); }
+  std::vector<std::string> TakeEventNames();
+  /// The web pages asked for since the last call; none is really opened.
+  std::vector<std::string> TakePages() { return Drive().TakePages(); }
   /// The lines logged so far, over all launches.
   std::vector<std::string> LogLines();
 

@@ -17,7 +17,7 @@ using Tarn_Analytics::AnalyticHandler;
 
 constexpr std::string_view kTag = "AnalyticPoint";
 
-std::string OrNullString(const std::string& text) { return text.empty() ? "null-string" : text; }
+std::string OrNullString(std::string_view text) { return std::string(text.empty() ? "null-string" : text); }
 
 void LogReferrerReply(const NetworkTool::ResponseData* reply) {
   if (!reply) return Log::Info("网络调试————返回归因请求失败");
@@ -41,7 +41,7 @@ void AnalyticManager::InitSDK() {
 void AnalyticManager::LogEvent(std::string_view eventName, const EventParams& eventDic) {
   if (eventName.empty() || !TestManager::Instance().product) return;
 
-  FirebaseManager::Instance().LogEvent(eventName, eventDic);
+  LogBackendEvent(eventName, eventDic);
   AnalyticHandler& handler = AnalyticHandler::Instance();
   handler.FacebookLogEvent(eventName, eventDic);
   handler.EngineLogEvent(eventName, eventDic);
@@ -61,12 +61,20 @@ void AnalyticManager::Echo(std::string_view eventName, const EventParams& eventD
   }
 }
 
-void AnalyticManager::AdImpressionTrackedEvent(const std::string& sid, const std::string& stype) {
+void AnalyticManager::AdImpressionTrackedEvent(std::string_view sid, std::string_view stype) {
   LogEvent(GAnalyticKey::Ad_impression_unit, {{"sid", OrNullString(sid)}, {"stype", OrNullString(stype)}});
 }
 
 void AnalyticManager::AdjustImpressDataLog(const EventParams& impressDataDic) {
   AnalyticHandler::Instance().AdjustImpressDataLog(impressDataDic);
+}
+
+void AnalyticManager::LogBackendEvent(std::string_view eventName, const EventParams& eventDic) {
+  FirebaseManager::Instance().LogEvent(eventName, eventDic);
+}
+
+void AnalyticManager::AdjustLogEvent(std::string_view token, const EventParams& eventDic) {
+  AnalyticHandler::Instance().AdjustLogEvent(std::string(token), eventDic);
 }
 
 void AnalyticManager::FBLogAchieveLevelEvent(std::string_view level) {

@@ -18,9 +18,11 @@ class AnalyticManager final : public Analytics {
   /// No event is ever tried again; a count of 0 drops it.
   void LogEvent(std::string_view eventName, const EventParams& eventDic, int retryTime);
 
-  void AdImpressionTrackedEvent(const std::string& sid, const std::string& stype);
-  /// Reports an impression's revenue. Throws `std::out_of_range` when it has no "json_representation".
-  void AdjustImpressDataLog(const EventParams& impressDataDic);
+  void AdImpressionTrackedEvent(std::string_view sid, std::string_view stype) override;
+  /// Throws `std::out_of_range` for an impression that has no "json_representation".
+  void AdjustImpressDataLog(const EventParams& impressDataDic) override;
+  void LogBackendEvent(std::string_view eventName, const EventParams& eventDic) override;
+  void AdjustLogEvent(std::string_view token, const EventParams& eventDic) override;
 
   /// The social network's standard events, which are sent in every build.
   void FBLogAchieveLevelEvent(std::string_view level);

@@ -1,7 +1,6 @@
 #include "services/remote/FirebaseManager.h"
 
 #include "engine/core/Dispatcher.h"
-#include "framework/analytics/GAnalyticKey.h"
 #include "framework/core/OstraLog.h"
 #include "framework/core/Utils.h"
 #include "framework/ports/Analytics.h"
@@ -12,6 +11,8 @@ namespace kestrine {
 namespace {
 
 using Tarn_Firebase::FirebaseHandler;
+
+constexpr std::string_view kInitEvent = "Firebase_Init_Successed";
 
 /// "00:00:01.2500000"
 std::string SpanText(std::chrono::microseconds span) {
@@ -46,7 +47,7 @@ void FirebaseManager::InitSDK() {
 void FirebaseManager::FirebaseInitSuccessCallBack() {
   SetDefaultValues();
   InitMessage();
-  Analytics::Report(GAnalyticKey::Firebase_Init_Successed, {{"time", SpanText(Clock::Now() - initTime)}});
+  Analytics::Report(kInitEvent, {{"time", SpanText(Clock::Now() - initTime)}});
   FireBaseInitSuccessCallBack.Send();
 }
 

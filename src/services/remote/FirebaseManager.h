@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/Callback.h"
 #include "engine/core/Clock.h"
 #include "framework/core/EventParams.h"
 #include "framework/ports/RemoteConfig.h"
@@ -29,9 +28,9 @@ class FirebaseManager final : public RemoteConfig {
 
   /// Each key of `GFirebaseKey` is read as the type of its default, which is the answer while the loading screen is on
   /// top and when there is no usable remote value.
-  bool GetBoolRemoteConfig(std::string_view key);
+  bool GetBoolRemoteConfig(std::string_view key) override;
   int GetIntRemoteConfig(std::string_view key) override;
-  float GetFloatRemoteConfig(std::string_view key);
+  float GetFloatRemoteConfig(std::string_view key) override;
   std::string GetStringRemoteConfig(std::string_view key) override;
 
   /// Whether the consent popup is asked for. It is answered on the loading screen too.
@@ -39,9 +38,6 @@ class FirebaseManager final : public RemoteConfig {
   /// None unless a version newer than this one is announced.
   std::optional<UpdateNotice> UpdateCheck();
   std::nullopt_t ReturnedGiftCheck() const { return std::nullopt; }
-
-  Signal<> FireBaseInitSuccessCallBack;
-  Signal<> FireRemoteConfigFetchSuccessCallBack;
 
  private:
   void FirebaseInitSuccessCallBack();
