@@ -3,7 +3,9 @@
 #include "framework/panels/UIManager.h"
 #include "framework/state/StatusManager.h"
 #include "framework/text/LanguageManager.h"
+#include "framework/themes/ThemeManager.h"
 #include "framework/wallet/CoinManager.h"
+#include "framework/widgets/AnimTheme.h"
 #include "framework/widgets/BtnBase.h"
 #include "framework/widgets/CellAward.h"
 #include "framework/widgets/ImgReward.h"
@@ -73,6 +75,7 @@ void ShowEveryWidget(Game& game) {
   auto& slot = page.Get<ImgReward>("ImgReward");
   slot.InitUI(nullptr, 20, 2);
   slot.LightOn();
+  page.Get<AnimTheme>("AnimTheme").ChangeTheme(*ThemeManager::Instance().FindTheme(2));
   game.Wait(1s);
 }
 

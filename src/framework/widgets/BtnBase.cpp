@@ -14,7 +14,7 @@ namespace {
 constexpr float kBreathScale = 0.9f;
 
 // The badge is centred this far inside the button's top right corner, and widens to hold its text.
-constexpr Vec2 kBadgeInset{20, 4};
+constexpr Vec2 kBadgeInset{20, -2};
 constexpr float kBadgeHeight = 64;
 constexpr float kBadgePadding = 18;
 constexpr float kWidestBadgeText = 130;

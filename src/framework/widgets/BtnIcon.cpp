@@ -16,6 +16,8 @@ constexpr float kTextHeight = 0.76f;
 constexpr float kAboveLip = 0.04f;
 // A button higher than this is a card rather than a bar, and its lettering grows no further.
 constexpr float kTallestBar = 200;
+// Below this height the lettering keeps its size for as long as it fits.
+constexpr float kLowestBar = 92;
 
 // Shares of the font's size.
 constexpr float kOutlineWidth = 0.075f;
@@ -60,7 +62,7 @@ void BtnIcon::OnLayout() {
 }
 
 void BtnIcon::StyleLettering(Text& text) const {
-  const float size = fontSize_.value_or(std::min(Size().y, kTallestBar) * kFontSize);
+  const float size = fontSize_.value_or(std::clamp(Size().y, kLowestBar, kTallestBar) * kFontSize);
   const Color shade = ImgIconBg->GetColor().WithAlpha(1) * kLetteringShade;
   text.SetFontSize(size);
   text.SetOutline(Text::Outline{size * kOutlineWidth, shade});
