@@ -87,7 +87,7 @@ void ShowGemsAndAToast(Game& game) {
 }
 
 const Gallery kWidgets({
-    {"Widgets", {.level = 7, .resources = {{"layouts/WidgetPage.xml", kPage}}}, ShowEveryWidget},
+    {"Widgets", {.level = 7, .ads = false, .resources = {{"layouts/WidgetPage.xml", kPage}}}, ShowEveryWidget},
     {"GemFlight", {}, ShowGemsAndAToast},
 });
 

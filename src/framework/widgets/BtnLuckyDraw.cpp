@@ -5,6 +5,7 @@
 #include "framework/panels/UIManager.h"
 #include "framework/ports/Analytics.h"
 #include "framework/ports/RemoteConfig.h"
+#include "framework/remote/GFirebaseKey.h"
 #include "framework/screens/HomeRoutes.h"
 #include "framework/screens/LevelRoutes.h"
 #include "framework/state/StatusManager.h"
@@ -35,7 +36,7 @@ Tween BtnLuckyDraw::IconRotate() {
 }
 
 void BtnLuckyDraw::RefreshPoint() {
-  const int spinsPerDay = RemoteConfig::Instance().GetIntRemoteConfig("luck_wheel_times");
+  const int spinsPerDay = RemoteConfig::Instance().GetIntRemoteConfig(GFirebaseKey::luck_wheel_times);
   ImgPoint->SetActive(StatusManager::LuckyDailyTime() < spinsPerDay);
 }
 
