@@ -70,6 +70,7 @@ struct PanelPopRewardData : UIPanelData {
 struct PanelPopRewardThemeData : UIPanelData {
   ThemeData* themeData = nullptr;
 };
+using PanelPopImageData = PanelPopRewardThemeData;
 
 struct PanelPopUpGradeData : UIPanelData {
   std::string orignUpgrade;
@@ -94,6 +95,7 @@ inline constexpr Route<PanelThemeAlbumData> PanelThemeAlbum{"PanelThemeAlbum"};
 inline constexpr Route<PanelThemeImgData> PanelThemeImg{"PanelThemeImg"};
 inline constexpr Route<PanelPopRewardData> PanelPopReward{"PanelPopReward"};
 inline constexpr Route<PanelPopRewardThemeData> PanelPopRewardTheme{"PanelPopRewardTheme"};
+inline constexpr Route<PanelPopImageData> PanelPopImage{"PanelPopImage"};
 inline constexpr Route<> PanelPopLuckyDraw{"PanelPopLuckyDraw"};
 inline constexpr Route<PanelPopUpGradeData> PanelPopUpGrade{"PanelPopUpGrade"};
 

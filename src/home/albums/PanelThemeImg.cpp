@@ -1,0 +1,28 @@
+#include "home/albums/PanelThemeImg.h"
+
+#include "engine/layout/Layouts.h"
+#include "framework/themes/ThemeManager.h"
+#include "home/albums/AlbumRules.h"
+#include "home/albums/CellThemeImg.h"
+
+namespace kestrine {
+
+void PanelThemeImg::InitUI() {
+  const ThemeData& album = AlbumToShow(mData().themeData);
+  const int revealed = RevealedPictures(album);
+  for (int imgId = 0; imgId < album.themeTemplete->imgCount; ++imgId) {
+    auto& cell = Layouts::Instantiate<CellThemeImg>("cellthemeimg", Content).InitCell(album.id, imgId);
+    cell.SetName(fmt::format("IMG{}", imgId));
+    cell.ImgLock->SetActive(imgId >= revealed);
+  }
+  TextPanelTitle->SetText(AlbumTitle(album));
+  ImgCover->SetSprite(ThemeManager::GetThemeCover(album));
+  OnClick(BtnNavBack, &PanelThemeImg::OnBtnCloseClick);
+}
+
+void PanelThemeImg::OnBtnCloseClick() {
+  PlayClick();
+  CloseSelf();
+}
+
+}  // namespace kestrine
