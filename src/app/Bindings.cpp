@@ -45,6 +45,7 @@ void BindLayouts() {
   Layouts::Bind<PanelPreload>(Routes::PanelPreload);
   BindLevelScreens();
   BindHomeScreens();
+  BindAlbumScreens();
   BindDailyScreens();
 }
 

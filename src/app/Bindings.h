@@ -7,6 +7,7 @@ void BindLayouts();
 
 void BindLevelScreens();
 void BindHomeScreens();
+void BindAlbumScreens();
 void BindDailyScreens();
 
 }  // namespace kestrine
