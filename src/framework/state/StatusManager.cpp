@@ -8,11 +8,11 @@
 #include "framework/ports/Analytics.h"
 #include "framework/ports/Device.h"
 #include "framework/ports/RemoteConfig.h"
+#include "framework/remote/GFirebaseKey.h"
 
 namespace kestrine {
 namespace {
 
-constexpr std::string_view kRemoteLevelGroupKey = "Level_Group_9991";
 constexpr int kStarListGrowth = 30;
 
 const Preference<int>* StockOf(GEnum_Money kind) {
@@ -115,7 +115,7 @@ bool StatusManager::GetBool(std::string_view key, bool defaultValue) {
 void StatusManager::SetBool(std::string_view key, bool value) { Preferences::Instance().Set(key, value); }
 
 bool StatusManager::CheckLevelDataGroup() {
-  const std::string remoteText = RemoteConfig::Instance().GetStringRemoteConfig(kRemoteLevelGroupKey);
+  const std::string remoteText = RemoteConfig::Instance().GetStringRemoteConfig(GFirebaseKey::Level_Group);
   LogGroupStep("data");
   Log::Info("LevelDataGroup :{}", remoteText);
   return LevelGroup() == kNoLevelGroup ? CreateLevelGroup(remoteText) : UpdateLevelGroup(remoteText);
