@@ -12,8 +12,10 @@ class BoardView : public Node {
  public:
   /// Sizes and places the board's cells, now and whenever the area changes size.
   void LayoutGrid(const CardBoard& board);
-  /// Forgets the board, whose cells stay as they are.
-  void Release() { board_ = nullptr; }
+  /// The glass and the slots appear.
+  void FadeIn(float seconds);
+  /// Forgets the board, and hides the glass.
+  void Release();
 
   void OnLayout() override;
 

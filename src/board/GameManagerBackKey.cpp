@@ -1,0 +1,36 @@
+#include <algorithm>
+#include <array>
+
+#include "board/GameManager.h"
+#include "framework/panels/UIManager.h"
+#include "framework/screens/HomeRoutes.h"
+#include "framework/screens/LevelRoutes.h"
+#include "services/ads/AdManager.h"
+
+namespace kestrine {
+namespace {
+
+/// From these the key offers to quit; from any other, to go home.
+constexpr std::array kQuitScreens{Routes::PanelHome.name, Routes::PanelPopGDPR.name, Routes::PanelTutorial.name,
+                                  Routes::PanelPopGuide.name};
+
+bool IsCelebrating(const UIPanel* panel) {
+  const auto* screen = dynamic_cast<const BoardScreen*>(panel);
+  return screen && screen->Celebrating();
+}
+
+}  // namespace
+
+void GameManager::AndroidBackButtton() {
+  UIManager& ui = UIManager::Instance();
+  const UIPanel* top = ui.TopPanel();
+  if (!top || top->Is(Routes::PanelPopGift) || top->Is(Routes::PanelPreload)) return;
+  if (std::ranges::any_of(ui.Panels(), IsCelebrating)) return;
+
+  const bool quits = std::ranges::any_of(kQuitScreens, [top](std::string_view name) { return top->Is(name); });
+  AdManager::Instance().HideNative();
+  ui.OpenUI("Back", Routes::PanelPopProp, UILevel::PopUI,
+            {.type = quits ? PropType::AndroidQuit : PropType::AndroidBack});
+}
+
+}  // namespace kestrine
