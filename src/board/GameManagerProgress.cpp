@@ -1,7 +1,6 @@
 // The player's position: the advance after a win, and the account server's copy.
 
 #include "board/GameManager.h"
-#include "engine/core/Dispatcher.h"
 #include "framework/analytics/GAnalyticKey.h"
 #include "framework/ports/Analytics.h"
 #include "framework/state/StatusManager.h"

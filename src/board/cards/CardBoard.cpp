@@ -9,7 +9,7 @@
 #include "engine/layout/Layouts.h"
 #include "framework/config/SoundConfig.h"
 #include "framework/state/StatusManager.h"
-#include "services/device/HelperUtil.h"
+#include "services/native/HelperUtil.h"
 
 namespace kestrine {
 

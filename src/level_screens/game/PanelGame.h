@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "board/GameManager.h"
 #include "engine/motion/Routine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "framework/core/EventParams.h"
 #include "framework/core/TypedEvents.h"
 #include "framework/panels/UIPanel.h"
 #include "framework/screens/BoosterStocks.h"
@@ -13,9 +14,9 @@
 
 namespace kestrine {
 
+class BtnBase;
 class StarBar;
 class TimeGuide;
-struct Booster;
 struct LevelToPlay;
 
 /// The screen on which a level, or a normal-level day of an event, is played: everything around the board. A won
@@ -50,6 +51,15 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
     Celebrating,  ///< won, with the next screen still to come
     Won
   };
+  struct Booster;
+
+  /// Of the effects that fill the screen.
+  static constexpr int kEffectOrder = 110;
+
+  /// The number that the player sees; on an event's day, that of their place in the normal game.
+  static int PlayingLevelNumber() { return LevelManager::PlayingIndex() + 1; }
+  /// Appends the player's shuffles, hints and gems.
+  static EventParams WithStocks(EventParams params);
 
   // Opening, and the start of each level: PanelGame.cpp
   void OnInit() override;
@@ -69,6 +79,7 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   void SetUpBars();
   void ShowPop();
   void StartGame();
+  static void ReportStart();
   void GetStar(const GEventGetStar& message);
   bool IsDailyDay() const { return mData().DailyEventData != nullptr; }
   /// Whether pause, the boosters and the picture-set button do anything now.
@@ -79,6 +90,7 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   void StopGameCountDown() { clock_.Stop(); }
   void PauseGame(bool inPanelGame);
   void ContinueGame();
+  bool IsOnTop() const;
   void TickLevelTime();
   void TickBomb();
   void TickIdleHint();
@@ -91,9 +103,11 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   void WireBoosters();
   void OnBoosterClick(const Booster& booster);
   void UseBooster(const Booster& booster);
+  void UseShuffle();
   void OfferFreeItem(const Booster& booster);
   void RefreshAllItmeCount();
   void CheckGuide();
+  void Introduce(const Booster& booster);
   void SetBoomEvent(const GEventSetBoom& message);
   void ShowToastGuide(FunGuideType type);
   void BtnThemeClick();
@@ -102,11 +116,16 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   // Saving, losing and leaving: PanelGameLoss.cpp
   bool OwnsSavedGame() const;
   void Save();
+  void DiscardSave();
   void SaveUnlessLost();
   void LevelFail(const GEventGameFail& message);
+  /// Answers how long the show takes.
+  float ShowFailure(GEnum_Fail failType);
+  static void PlayEffect(std::string_view name);
   void OfferRevive(GEnum_Fail failType);
   void ReviveWithTime();
   void ReviveFromBomb();
+  void PlayOn();
   void QuitWithOutSave();
   void LeaveForEventMap();
 
@@ -122,6 +141,8 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   Child<BoardView> Board{this, "BoardView"};
   Child<StarBar> Stars{this, "ImgSliderBg"};
   Child<TimeGuide> ImgTimeGuidBg{this, "ImgTimeGuidBg"};
+  Child<BtnBase> BtnGameHint{this, "BtnGameHint"};
+  Child<BtnBase> BtnGameCleaner{this, "BtnGameCleaner"};
   Child<> EffBigFirework{this, "EffBigFirework"};
 
   GameManager& _gameManager = GameManager::Instance();
