@@ -1,6 +1,8 @@
 #include "app/Bindings.h"
 
 #include "app/PanelPreload.h"
+#include "board/BoardView.h"
+#include "board/cards/CardBoard.h"
 #include "engine/layout/Layouts.h"
 #include "framework/panels/PopBase.h"
 #include "framework/panels/UIBase.h"
@@ -38,10 +40,18 @@ void BindWidgets() {
   Layouts::Bind<UIBase>("UIBase");
 }
 
+void BindBoard() {
+  Layouts::Bind<BoardView>("BoardView");
+  Layouts::Bind<CellGameCard>("cellgamecard");
+  Layouts::Bind<CellGameCardBg>("cellgamecardbg");
+  Layouts::Bind<LinkLines>("LinkLines");
+}
+
 }  // namespace
 
 void BindLayouts() {
   BindWidgets();
+  BindBoard();
   Layouts::Bind<PanelPreload>(Routes::PanelPreload);
   BindLevelScreens();
   BindHomeScreens();

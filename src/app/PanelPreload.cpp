@@ -1,5 +1,6 @@
 #include "app/PanelPreload.h"
 
+#include "board/GameManager.h"
 #include "engine/audio/AudioKit.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,7 @@ void PanelPreload::LoadManager() {
     OwedReward::GrantAll();
     ThemeManager::Instance().CheckThemeStatus();
   });
+  InitManager("GameManager", [] { GameManager::Instance(); });
   InitManager("ParticleManager", [] { ParticleManager::Instance().InitParticle(); });
   InitManager("CoinManager", [] { CoinManager::Instance().InitCoinView(); });
   InitManager("DateManager", [] { DateManager::Instance().InitDate(); });

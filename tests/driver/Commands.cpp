@@ -33,7 +33,21 @@ Json Screen(Driver& driver) {
   return answer;
 }
 
-Json Board(Driver&) { return {{"cells", nullptr}}; }
+Json Board(Driver& driver) {
+  const auto report = driver.Board();
+  if (!report) return {{"cells", nullptr}};
+  Json answer = {{"cells", Json::array()}};
+  for (const auto& row : report->cells) {
+    Json& cells = answer["cells"].emplace_back(Json::array());
+    for (const auto& [kind, picture, bomb, slot, pixel] : row) {
+      cells.push_back({{"kind", kind}, {"picture", picture}, {"bomb", bomb}, {"slot", slot}, {"x", int(pixel.x)}, {"y", int(pixel.y)}});
+    }
+  }
+  if (!report->targets) return answer;
+  Json& targets = answer["targets"] = Json::array();
+  for (const auto& [picture, left] : *report->targets) targets.push_back({{"picture", picture}, {"left", left}});
+  return answer;
+}
 
 Json ToJson(std::monostate) { return nullptr; }
 /// By way of its text, so that 0.4 does not come out as 0.4000000059604645.

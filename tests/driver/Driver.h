@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "driver/BoardReport.h"
 #include "driver/ScreenReport.h"
 #include "framework/core/EventParams.h"
 
@@ -40,6 +41,7 @@ class Driver {
   bool QuitRequested() { return GetScene().QuitRequested(); }
 
   ScreenReport Screen() { return ReportScreen(GetScene()); }
+  std::optional<BoardReport> Board() { return ReportBoard(GetScene()); }
   /// Answers the number of draw calls.
   int Shot(const std::filesystem::path& file);
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "driver/Driver.h"
+#include "driver/Player.h"
 #include "support/TempFolder.h"
 
 namespace kestrine {
@@ -63,6 +64,9 @@ class Game {
   Game& WatchVideo();
   /// Closes the interstitial, if one is showing.
   Game& DismissAd();
+
+  /// Starts the level if the game is at home, and waits until the cards have flown in.
+  Player Play(PlayStyle style = {}) { return Player(*this, style); }
 
   /// An orderly quit, or the process dying between two frames.
   Game& Quit();

@@ -72,7 +72,7 @@ bool IsWon(const BoardReport& board) {
 }  // namespace
 
 Player::Player(Game& game, PlayStyle style) : game_(game), style_(style) {
-  if (game_.Top() == "PanelHome") game_.WaitForButton("BtnPlay").Tap("BtnPlay");
+  if (game_.Top() == "PanelHome") game_.WaitForButton("BtnGamePlay").Tap("BtnGamePlay");
   game_.WaitUntil([this] { return game_.Drive().Board() && !Blocked(); });
 }
 
@@ -97,7 +97,7 @@ bool Player::TapPair(Pair pair) {
 }
 
 bool Player::TryMatch() {
-  game_.Wait(std::max(style_.perPair - kVanishing, Game::Duration(0)));
+  game_.Wait(std::max<Game::Duration>(style_.perPair - kVanishing, 0s));
   Game::Duration covered = 0s;
   size_t misses = 0;  // a card may lie under something, such as a mask or a bar
   for (Game::Duration waited = 0s; waited < kPairPatience; waited += kGlance) {

@@ -37,7 +37,7 @@ class Player {
   /// Waits until the board takes taps and every card is on its cell.
   Player& Settle();
 
-  /// Plays on until the board is won, which it answers in the frame of the last match, or lost.
+  /// Plays on until the board is won, which it answers as the last pair has gone, or lost.
   bool PlayOut();
   /// Wins, closes the interstitial, and waits for the screen that follows.
   Player& WinLevel();
