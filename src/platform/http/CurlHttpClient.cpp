@@ -28,6 +28,7 @@ class Transfer {
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (const std::string& caFile = Settings::String("http.caFile"); !caFile.empty()) {
       Set(CURLOPT_CAINFO, caFile.c_str());
+      Set(CURLOPT_CAPATH, nullptr);
     }
     Set(CURLOPT_TIMEOUT_MS, long(timeLimit.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
