@@ -17,15 +17,21 @@
 namespace kestrine {
 namespace {
 
+/// A provider that is already there, such as a test's, stays.
+template <class Provider>
+void Connect() {
+  if (!Provider::Find()) Provider::template Provide<Provider>();
+}
+
 void ConnectProviders(bool onDesktop) {
   if (onDesktop) Browser::Provide<SystemBrowser>();
-  NativeBridge::Provide<DesktopBridge>();
-  HttpClient::Provide<CurlHttpClient>();
-  AnalyticsBackends::Provide<AnalyticsJournal>();
-  MobileBackend::Provide<DesktopBackend>();
-  LocalNotifications::Provide<NotificationSchedule>();
-  SignIn::Provide<LocalSignIn>();
-  AdMediation::Provide<HouseAds>();
+  Connect<DesktopBridge>();
+  Connect<CurlHttpClient>();
+  Connect<AnalyticsJournal>();
+  Connect<DesktopBackend>();
+  Connect<NotificationSchedule>();
+  Connect<LocalSignIn>();
+  Connect<HouseAds>();
 }
 
 void ConnectPorts() {

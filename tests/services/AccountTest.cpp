@@ -2,10 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "engine/layout/Layouts.h"
 #include "engine/storage/Files.h"
 #include "framework/core/Utils.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/panels/UIManager.h"
+#include "framework/ports/Analytics.h"
 #include "framework/screens/HomeRoutes.h"
 #include "framework/screens/LevelRoutes.h"
 #include "framework/state/StatusManager.h"
@@ -24,6 +26,7 @@ using Json = nlohmann::ordered_json;
 using namespace testing;
 
 constexpr const char* kMd5Key = "sixteen-char-key";
+constexpr const char* kBlankPanel = R"(<Node><Node name="UIBase"/></Node>)";
 constexpr int kLockedAlbum = 20;
 
 /// Keeps the furthest level and every album of each account.
@@ -76,7 +79,10 @@ class ThreadsAccount : public Test {
   /// A new install, on the home screen, whose registration has been answered.
   void Install(int level = 1, std::string_view settings = R"("product": true)") {
     game.reset();
-    game.emplace(GameSetup{.level = level, .locale = "de_DE", .config = Config(peer, settings)});
+    game.emplace(GameSetup{.level = level,
+                           .locale = "de_DE",
+                           .config = Config(peer, settings),
+                           .resources = {{"layouts/Blank.xml", kBlankPanel}}});
     AwaitAnswers();
   }
 
@@ -249,6 +255,32 @@ TEST_F(ThreadsAccount, ARestoreUnlocksListedAlbumsAndLeavesOwnedOnesAlone) {
   EXPECT_FALSE(Album(21).unlock);
   EXPECT_EQ(std::tie(Album(0).onUse, Album(0).isNew, Album(0).unlockTime),
             std::tie(owned.onUse, owned.isNew, owned.unlockTime));
+}
+
+TEST_F(ThreadsAccount, ARestoreDuringALevelWaitsUntilItIsLeftOrWon) {
+  Install(5);
+  SignIn();
+  UIManager& ui = UIManager::Instance();
+  Layouts::Bind<Panel<>>("Blank");
+  const auto openAs = [&](std::string_view name) { ui.OpenUI(name, Route<>{"Blank"}, UILevel::Common, {}); };
+
+  openAs(Routes::PanelGame);
+  EXPECT_FALSE(RestoreFrom(R"({"level": 10, "theme": ["20"]})"));
+  openAs(Routes::PanelPopPause);
+  ui.CloseUI(Routes::PanelPopPause);
+  EXPECT_EQ(LevelManager::PlayingIndex(), 4);
+  EXPECT_FALSE(Album(kLockedAlbum).unlock);
+  openAs(Routes::PanelLevelComplete);
+  EXPECT_EQ(LevelManager::PlayingIndex(), 9);
+  EXPECT_TRUE(Album(kLockedAlbum).unlock);
+  EXPECT_TRUE(actionRan);
+
+  ui.CloseUI(Routes::PanelLevelComplete);
+  RestoreFrom(R"({"level": 20})");
+  EXPECT_EQ(LevelManager::PlayingIndex(), 9);
+  ui.CloseAllPanel();
+  ui.OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
+  EXPECT_EQ(LevelManager::PlayingIndex(), 19);
 }
 
 TEST_F(ThreadsAccount, ABadAnswerToARestoreChangesNothing) {

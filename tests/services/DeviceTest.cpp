@@ -39,10 +39,8 @@ TEST(Reminders, QuittingSchedulesTwoForTomorrowAndLaunchingCancelsThem) {
 }
 
 TEST(Reminders, NoneOnADeviceThatDoesNotPermitThem) {
-  Game game;
+  Game game({.prepare = [] { NativeBridge::Provide(); }});
   StatusManager::Notifaction.Set(true);
-  NativeBridge::Provide();
-  Device::Provide<AndroidNativeInterface>();
   EXPECT_THAT(Scheduled(game.Quit()), IsEmpty());
 }
 

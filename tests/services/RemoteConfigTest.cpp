@@ -73,7 +73,6 @@ class SettableBackend final : public MobileBackend {
 TEST(RemoteConfig, AnUpdateIsAnnouncedByComparingVersionsNumberByNumber) {
   TempFolder data;
   Driver driver({.scene = {.dataFolder = data.Path(), .appVersion = "1.3.0"}, .settings = SettingsFile().Values()});
-  driver.Frame();
   auto& backend = MobileBackend::Provide<SettableBackend>();
   driver.Step(4);
   const auto announce = [&](std::string_view version, std::string_view more = "") {
@@ -95,7 +94,6 @@ TEST(RemoteConfig, AnUpdateIsAnnouncedByComparingVersionsNumberByNumber) {
 
 TEST(RemoteConfig, ABackendThatDoesNotStartLeavesTheDefaults) {
   Game game({.launch = false});
-  game.Drive().Frame();
   auto& backend = MobileBackend::Provide<SettableBackend>();
   backend.status = DependencyStatus::Unavailable;
   backend.values["luck_wheel_times"] = "9";

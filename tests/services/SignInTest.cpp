@@ -60,8 +60,10 @@ class AppleSignIn final : public SignIn {
   AppleAnswer answer;
 };
 
-TEST_F(SigningIn, TheAppleIdIsStoredOnlyOnSuccess) {
+TEST(SigningInWithApple, TheIdIsStoredOnlyOnSuccess) {
+  Game game({.launch = false});
   auto& apple = SignIn::Provide<AppleSignIn>();
+  game.Wait(1s);
   const struct {
     AppleAnswer answer;
     bool signedIn, offered;
@@ -73,9 +75,9 @@ TEST_F(SigningIn, TheAppleIdIsStoredOnlyOnSuccess) {
   };
   for (const auto& step : steps) {
     apple.answer = step.answer;
-    answers.clear();
-    LoginUtil::AppleLogin({owner, [this](bool signedIn, const AppleAnswer&) { answers.push_back(signedIn); }});
-    LoginUtil::CheckAppleLogin(Listener());
+    std::vector<bool> answers;
+    LoginUtil::AppleLogin({apple, [&](bool signedIn, const AppleAnswer&) { answers.push_back(signedIn); }});
+    LoginUtil::CheckAppleLogin({apple, [&](bool offered) { answers.push_back(offered); }});
     EXPECT_THAT(answers, ElementsAre(step.signedIn, step.offered));
     EXPECT_EQ(StatusManager::userInfo()->Get().Apple_id, step.stored);
   }

@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "framework/core/TestManager.h"
 #include "framework/ports/RemoteConfig.h"
+#include "framework/remote/GFirebaseKey.h"
 
 namespace kestrine::Tarn_ADS {
 
@@ -42,7 +43,7 @@ const AdType* AdConfig::GetAdTypeById(std::string_view adUnitId) {
   return data ? data->AdType : nullptr;
 }
 
-bool AdConfig::GetAPSEnable() { return RemoteConfig::Instance().GetBoolRemoteConfig("use_amazon_logic_119"); }
+bool AdConfig::GetAPSEnable() { return RemoteConfig::Instance().GetBoolRemoteConfig(GFirebaseKey::use_amazon_logic); }
 
 std::vector<std::string> AdConfig::InterstitialIdArray() {
   const TestManager& test = TestManager::Instance();

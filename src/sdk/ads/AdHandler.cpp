@@ -1,8 +1,8 @@
 #include "sdk/ads/AdHandler.h"
 
 #include "engine/core/FatalError.h"
-#include "engine/motion/Actions.h"
 #include "framework/core/OstraLog.h"
+#include "sdk/Util.h"
 #include "sdk/ads/AdConfig.h"
 #include "sdk/ads/MopubHelper.h"
 
@@ -114,15 +114,16 @@ void AdHandler::LoadRewardedVideo(Id id, Id bkAdUnitId) {
 }
 
 void AdHandler::LoadSoon(const AdData& data) {
-  Delay(this, FailedToRetryTimeShort, [this, &data] { LoadAdByData(data); });  // the records last for the whole run
+  Util::Delay(this, FailedToRetryTimeShort,
+              [this, &data] { LoadAdByData(data); });  // the records last for the whole run
 }
 
 void AdHandler::LoadInterstitialSoon(Id id) {
-  Delay(this, FailedToRetryTimeShort, [this, id] { LoadInterstitial(id); });
+  Util::Delay(this, FailedToRetryTimeShort, [this, id] { LoadInterstitial(id); });
 }
 
 void AdHandler::LoadRewardedVideoSoon(Id id) {
-  Delay(this, FailedToRetryTimeShort, [this, id] { LoadRewardedVideo(id); });
+  Util::Delay(this, FailedToRetryTimeShort, [this, id] { LoadRewardedVideo(id); });
 }
 
 bool AdHandler::IsAdLoaded(const AdType& adType) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/analytics/GAnalyticKey.h"
+#include "framework/remote/GFirebaseKey.h"
 
 namespace kestrine {
 
@@ -16,10 +17,10 @@ struct AdValueTier {
 };
 
 inline constexpr std::array<AdValueTier, 4> kAdValueTiers = {{
-    {"Ad_Value_Remote_Config_TOP10", GAnalyticKey::AdLTV_OneDay_Top10Percent},
-    {"Ad_Value_Remote_Config_TOP20", GAnalyticKey::AdLTV_OneDay_Top20Percent},
-    {"Ad_Value_Remote_Config_TOP30", GAnalyticKey::AdLTV_OneDay_Top30Percent},
-    {"Ad_Value_Remote_Config_TOP40", GAnalyticKey::AdLTV_OneDay_Top40Percent},
+    {GFirebaseKey::Ad_Value_Remote_Config_TOP10, GAnalyticKey::AdLTV_OneDay_Top10Percent},
+    {GFirebaseKey::Ad_Value_Remote_Config_TOP20, GAnalyticKey::AdLTV_OneDay_Top20Percent},
+    {GFirebaseKey::Ad_Value_Remote_Config_TOP30, GAnalyticKey::AdLTV_OneDay_Top30Percent},
+    {GFirebaseKey::Ad_Value_Remote_Config_TOP40, GAnalyticKey::AdLTV_OneDay_Top40Percent},
 }};
 
 /// Hands the mediation SDK each tier's threshold and attribution token. A call that fails is logged and dropped.
