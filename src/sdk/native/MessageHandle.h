@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/OstraLog.h"
 #include "sdk/native/MobleInfoTool.h"
 
 namespace kestrine {
@@ -10,6 +11,12 @@ class MessageHandle : public Singleton<MessageHandle> {
   void SetUUID(const std::string& uuid) const { MobleInfoTool::Instance().SetUUID(uuid); }
   void SetIDFV(const std::string& vendorId) const { MobleInfoTool::Instance().SetIDFV(vendorId); }
   void SetDeviceToken(const std::string& token) const { MobleInfoTool::Instance().SetDeviceToken(token); }
+};
+
+/// Hears the same message about the push token, and only notes that one came.
+class DeviceTokenReceiver : public Singleton<DeviceTokenReceiver> {
+ public:
+  void SetDeviceToken(const std::string& /*token*/) const { OstraLog::Log(this, "", "A device token arrived"); }
 };
 
 }  // namespace kestrine

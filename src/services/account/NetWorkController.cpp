@@ -43,8 +43,7 @@ void NetWorkController::PostDataResponse(Callback<> action) {
   if (!MaySync()) return;
   const std::optional<std::string> body = NetWorkParam::PostDataParam();
   if (!body) return;
-  Post<NetworkTool::ResponseData>(NetWorkConfig::syncData, *body, NetWorkParam::Header(),
-                                  [action](const NetworkTool::ResponseData*) { action(); });
+  Post<NetWorkData>(NetWorkConfig::syncData, *body, NetWorkParam::Header(), [action](const NetWorkData*) { action(); });
 }
 
 void NetWorkController::GetDataResponse(Callback<> action) {

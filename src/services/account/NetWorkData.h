@@ -21,6 +21,9 @@ struct SyncDataRequest {
   std::vector<Data> datas;
 };
 
+/// An answer with nothing of its own, as that to an upload.
+using NetWorkData = NetworkTool::ResponseData;
+
 struct TokenResponseData : NetworkTool::ResponseData {
   struct Data {
     std::string token;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Callback.h"
 #include "framework/ports/Analytics.h"
 #include "sdk/analytics/AnalyticHelper.h"
@@ -9,6 +11,28 @@ namespace kestrine {
 /// The one door for analytics events: in a release build it hands each to every back-end. It also starts them.
 class AnalyticManager final : public Analytics {
  public:
+  /// A dictionary as two lists, for formats that have none.
+  template <class Key, class Value>
+  struct Serialization {
+    void OnBeforeSerialize() {
+      keys.clear();
+      values.clear();
+      for (const auto& [key, value] : target) {
+        keys.push_back(key);
+        values.push_back(value);
+      }
+    }
+    void OnAfterDeserialize() {
+      target.clear();
+      for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) target.emplace(keys[i], values[i]);
+    }
+    const std::map<Key, Value>& ToDictionary() const { return target; }
+
+    std::map<Key, Value> target;
+    std::vector<Key> keys;
+    std::vector<Value> values;
+  };
+
   static AnalyticManager& Instance() { return Serving<AnalyticManager>(); }
   static AnalyticManager& Inst() { return Instance(); }
 

@@ -5,6 +5,15 @@
 
 namespace kestrine {
 
+/// What a notification carries besides its texts.
+struct UTNotifyData {
+  int GetId() const { return _id; }
+  const std::map<std::string, std::string>& GetData() const { return _data; }
+
+  int _id = 0;
+  std::map<std::string, std::string> _data;
+};
+
 /// Makes the calls to the device's schedule of notifications.
 class NotificationHelper : public Singleton<NotificationHelper> {
  public:
