@@ -1,7 +1,7 @@
 #include "app/Bindings.h"
 #include "engine/layout/Layouts.h"
 #include "framework/screens/HomeRoutes.h"
-#include "home/PanelHome.h"
+#include "home/hub/PanelHome.h"
 
 namespace kestrine {
 
