@@ -29,6 +29,8 @@ class OwedReward {
   /// An earlier reward that is still owed under this name is granted first.
   void Record(const Reward& reward) const;
   bool IsOwed() const;
+  /// What is owed, for showing; it stays owed.
+  Reward Read() const;
 
   /// Hands over what is owed, once; empty when nothing is.
   [[nodiscard]] Reward Take() const;
@@ -40,7 +42,6 @@ class OwedReward {
  private:
   constexpr explicit OwedReward(std::string_view key) : key_(key) {}
 
-  Reward Read() const;
   void Write(const Reward& reward) const;
 
   std::string_view key_;
