@@ -62,19 +62,4 @@ int TotalAward(const DailyEventData& event, GEnum_Money kind) {
   return total;
 }
 
-std::string_view AwardSprite(GEnum_Money kind) {
-  switch (kind) {
-    case GEnum_Money::Coin:
-      return "ic_gem";
-    case GEnum_Money::Hint:
-      return "btn_hint_img";
-    case GEnum_Money::Shuffle:
-      return "btn_shuffle_img";
-    case GEnum_Money::Cleaner:
-      return "btn_pliers_img";
-    default:
-      return {};
-  }
-}
-
 }  // namespace kestrine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "framework/levels/EndlessLevelData.h"
 #include "framework/themes/ThemeData.h"
 
@@ -20,8 +17,5 @@ bool IsNormalLevelDay(const DailyEventData& event, int index);
 
 /// How much of one kind of reward all the days pay together.
 int TotalAward(const DailyEventData& event, GEnum_Money kind);
-
-/// The icon of a kind of reward; empty for a kind that no day pays.
-std::string_view AwardSprite(GEnum_Money kind);
 
 }  // namespace kestrine
