@@ -1,11 +1,11 @@
-#include <cstdio>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "driver/Game.h"
 #include "engine/storage/Files.h"
+#include "support/Process.h"
 
 namespace kestrine {
 namespace {
@@ -31,12 +31,10 @@ struct Outcome {
 /// Runs one of the built programs with no display, from `folder`, which also holds its data.
 Outcome Start(const TempFolder& folder, std::string_view command, std::string_view input = "") {
   folder.Write("in", input);
-  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LANG=C "
+  Process program(folder.Path(), fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LANG=C "
                                              "'{}'/{} --data-dir data <in >out 2>err",
-                                             folder.Path().string(), programs.string(), command)
-                                     .c_str());
-  return {WEXITSTATUS(status), *files::Read(folder / "out"), *files::Read(folder / "err")};
+                                             ProgramFolder().string(), command));
+  return {program.Wait(), *files::Read(folder / "out"), *files::Read(folder / "err")};
 }
 
 TEST(Programs, WhatStopsTheStartIsOneLineAndAFailure) {
