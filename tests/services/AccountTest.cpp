@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
-#include "engine/layout/Layouts.h"
+#include "board/GameManager.h"
 #include "engine/storage/Files.h"
 #include "framework/core/Utils.h"
 #include "framework/levels/LevelManager.h"
@@ -26,7 +26,6 @@ using Json = nlohmann::ordered_json;
 using namespace testing;
 
 constexpr const char* kMd5Key = "sixteen-char-key";
-constexpr const char* kBlankPanel = R"(<Node><Node name="UIBase"/></Node>)";
 constexpr int kLockedAlbum = 20;
 
 /// Keeps the furthest level and every album of each account.
@@ -79,10 +78,7 @@ class ThreadsAccount : public Test {
   /// A new install, on the home screen, whose registration has been answered.
   void Install(int level = 1, std::string_view settings = R"("product": true)") {
     game.reset();
-    game.emplace(GameSetup{.level = level,
-                           .locale = "de_DE",
-                           .config = Config(peer, settings),
-                           .resources = {{"layouts/Blank.xml", kBlankPanel}}});
+    game.emplace(GameSetup{.level = level, .locale = "de_DE", .config = Config(peer, settings)});
     AwaitAnswers();
   }
 
@@ -257,29 +253,28 @@ TEST_F(ThreadsAccount, ARestoreUnlocksListedAlbumsAndLeavesOwnedOnesAlone) {
             std::tie(owned.onUse, owned.isNew, owned.unlockTime));
 }
 
-TEST_F(ThreadsAccount, ARestoreDuringALevelWaitsUntilItIsLeftOrWon) {
-  Install(5);
+TEST_F(ThreadsAccount, ARestoreDuringALevelWaitsUntilItIsWonOrLeft) {
+  Install();
   SignIn();
-  UIManager& ui = UIManager::Instance();
-  Layouts::Bind<Panel<>>("Blank");
-  const auto openAs = [&](std::string_view name) { ui.OpenUI(name, Route<>{"Blank"}, UILevel::Common, {}); };
-
-  openAs(Routes::PanelGame);
-  EXPECT_FALSE(RestoreFrom(R"({"level": 10, "theme": ["20"]})"));
-  openAs(Routes::PanelPopPause);
-  ui.CloseUI(Routes::PanelPopPause);
-  EXPECT_EQ(LevelManager::PlayingIndex(), 4);
+  game->Play().Match();
+  EXPECT_FALSE(RestoreFrom(R"({"level": 5, "theme": ["20"]})"));
+  game->Back().Wait(1s);  // a popup over the level does not end it
+  UIManager::Instance().CloseUI(Routes::PanelPopProp);
+  EXPECT_EQ(LevelManager::PlayingIndex(), 0);
   EXPECT_FALSE(Album(kLockedAlbum).unlock);
-  openAs(Routes::PanelLevelComplete);
-  EXPECT_EQ(LevelManager::PlayingIndex(), 9);
+
+  game->Play().WinLevel();
+  EXPECT_EQ(LevelManager::PlayingIndex(), 4);
   EXPECT_TRUE(Album(kLockedAlbum).unlock);
   EXPECT_TRUE(actionRan);
 
-  ui.CloseUI(Routes::PanelLevelComplete);
+  game->WaitUntil([&] { return game->CanTap("BtnReward") || game->CanTap("BtnNextLevel"); });
+  game->Tap(game->CanTap("BtnReward") ? "BtnReward" : "BtnNextLevel").WaitForPanel(Routes::PanelGame);
+  EXPECT_EQ(GameManager::Instance().PlayingLevelData().levelIndex, 4);
   RestoreFrom(R"({"level": 20})");
-  EXPECT_EQ(LevelManager::PlayingIndex(), 9);
-  ui.CloseAllPanel();
-  ui.OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
+  EXPECT_EQ(LevelManager::PlayingIndex(), 4);
+  UIManager::Instance().CloseAllPanel();
+  UIManager::Instance().OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
   EXPECT_EQ(LevelManager::PlayingIndex(), 19);
 }
 
