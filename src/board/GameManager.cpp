@@ -139,9 +139,9 @@ void GameManager::RefreshGridImage(Deal deal) {
 }
 
 void GameManager::CheckDealLater(std::function<void()> then) {
-  After(kDealCheckDelay, [this, then = std::move(then)] {
-    const bool stuck = ActiveCards().size() > 1 && !FindLinkablePair(Grid());
-    if (stuck) DelayShuffel();
+  After(kDealCheckDelay, [this, dealt = ActiveCards().size(), then = std::move(then)] {
+    // A match that was made meanwhile has a check of its own, once its flow is over.
+    if (dealt > 1 && ActiveCards().size() == dealt && !FindLinkablePair(Grid())) DelayShuffel();
     if (then) then();
   });
 }

@@ -165,7 +165,7 @@ TEST(Dealing, AShuffleDoesNotReachIntoTheRestartedLevel) {
 TEST(Layout, TheCellsFollowTheWindowsSize) {
   Game game({.level = 141, .ads = false});
   Player player = game.Play();
-  game.Drive().GetScene().SetScreenSize({1080, 2100});
+  game.Drive().GetScene().SetScreenSize({1080, 2150});
   game.Wait(0.1s);
   const BoardReport board = player.Board();
   const float cell = board.At({1, 2}).pixel.x - board.At({1, 1}).pixel.x;

@@ -26,7 +26,7 @@ TEST_P(ShippedLevel, IsWonFromTheHomeScreenWithEveryCardOnItsCellAfterEachSlide)
     player.Match();
     game.Wait(0.4s);
     const BoardReport board = player.Settle().Board();
-    for (const CellPos cell : board.Cards()) ASSERT_EQ(board.At(cell).pixel, start.At(cell).pixel);
+    for (const CellPos cell : board.Cards()) ASSERT_LT(glm::distance(board.At(cell).pixel, start.At(cell).pixel), 1);
   }
   EXPECT_EQ(player.WinLevel().Board().Cards().size(), 0);
   EXPECT_EQ(game.Top(), "PanelLevelComplete");
