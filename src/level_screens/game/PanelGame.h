@@ -106,6 +106,8 @@ class PanelGame : public Panel<PanelGameData>, public BoardScreen, public Booste
   void UseShuffle();
   void OfferFreeItem(const Booster& booster);
   void RefreshAllItmeCount();
+  /// Once it is unlocked, the cleaner shows its count only while there is a bomb to use it on.
+  void RefreshCleanerBadge();
   void CheckGuide();
   void Introduce(const Booster& booster);
   void SetBoomEvent(const GEventSetBoom& message);

@@ -68,6 +68,14 @@ void PanelGame::RefreshAllItmeCount() {
     Get<BtnBase>(booster->button).RefreshCount(booster->stock(), booster->type, Get(booster->freeTag));
     Get(booster->lockCover).SetActive(PlayingLevelNumber() < booster->level);
   }
+  RefreshCleanerBadge();
+}
+
+void PanelGame::RefreshCleanerBadge() {
+  if (PlayingLevelNumber() < Booster::kCleaner.level) return;
+  const bool bombOnBoard = !_gameManager.BombGameCardList().empty();
+  BtnGameCleaner->_imgTitleBg->SetActive(bombOnBoard);
+  BtnGameCleaner->_textTitle->SetActive(bombOnBoard);
 }
 
 void PanelGame::OnBoosterClick(const Booster& booster) {
@@ -131,7 +139,8 @@ void PanelGame::Introduce(const Booster& booster) {
 }
 
 void PanelGame::SetBoomEvent(const GEventSetBoom& message) {
-  if (PlayingLevelNumber() != GameConfig::Guide_Boom || !StatusManager::GetBool(GameConfig::Guide_Boom_Key, true)) return;
+  if (PlayingLevelNumber() != GameConfig::Guide_Boom || !StatusManager::GetBool(GameConfig::Guide_Boom_Key, true))
+    return;
   StatusManager::SetBool(GameConfig::Guide_Boom_Key, false);
   UIManager::Instance().OpenUI(Routes::PanelFunGuide, UILevel::Common,
                                {.target = message.cell, .type = FunGuideType::boom});

@@ -84,9 +84,8 @@ void PanelGame::TickBomb() {
   }
 
   if (PlayingLevelNumber() < GameConfig::Guide_Clear) return;
-  const bool bombOnBoard = !_gameManager.BombGameCardList().empty();
-  BtnGameCleaner->Interactable(bombOnBoard);
-  BtnGameCleaner->_imgTitleBg->SetActive(bombOnBoard);
+  BtnGameCleaner->Interactable(!_gameManager.BombGameCardList().empty());
+  RefreshCleanerBadge();
 }
 
 void PanelGame::TickIdleHint() {
