@@ -4,8 +4,6 @@
 namespace kestrine {
 namespace {
 
-constexpr int kAllEventsOpen = 120;
-
 std::function<void(Game&)> MapOf(int listIndex, int daysWon) {
   return [=](Game& game) { OpenEventMap(game, listIndex, daysWon); };
 }
