@@ -5,6 +5,8 @@
 #include "daily/guide/PanelPopDaliyChallengeGuide.h"
 #include "daily/map/PanelDailyChallenge.h"
 #include "daily/map/PanelPopLevelPreview.h"
+#include "daily/reward/PanelEndlessComplete.h"
+#include "daily/rising/PanelEndlessGame.h"
 #include "engine/layout/Layouts.h"
 #include "framework/screens/DailyRoutes.h"
 
@@ -21,6 +23,8 @@ void BindDailyScreens() {
   Layouts::Bind<BtnDailyChallenge>("BtnDailyChallenge");
   Layouts::Bind<PanelPopLevelPreview>(Routes::PanelPopLevelPreview);
   Layouts::Bind<CellTarget>("celltarget");
+  Layouts::Bind<PanelEndlessGame>(Routes::PanelEndlessGame);
+  Layouts::Bind<PanelEndlessComplete>(Routes::PanelEndlessComplete);
 }
 
 }  // namespace kestrine
