@@ -8,12 +8,20 @@
 namespace kestrine {
 namespace {
 
+bool InView(const Node& card) {
+  for (const Node* above = card.Parent(); above; above = above->Parent()) {
+    if (above->Clips() && !above->CanvasBounds().Contains(card.CanvasPosition())) return false;
+  }
+  return true;
+}
+
 BoardReport::Cell Describe(const CellGameCard& card, const CardBoard& board, Scene& scene) {
   return {.kind = int(card.Card()),
           .picture = card.ImgId(),
           .bomb = card.Prop() == GEnum_Prop::Bomb ? card.BombCountDown() : -1,
           .slot = board.CardBgAt(card.Cell()).CardBg() != GEnum_CardBg::None,
-          .pixel = scene.CanvasToScreen(card.CanvasPosition())};
+          .pixel = scene.CanvasToScreen(card.CanvasPosition()),
+          .inView = InView(card)};
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ std::optional<BoardReport> ReportBoard(Scene& scene) {
 
     BoardReport report{.panel = panel->Name(), .targets = screen->Targets()};
     report.cells.resize(board->Rows());
-    for (const CellGameCard* card : board->AllCards()) report.cells[card->Row()].push_back(Describe(*card, *board, scene));
+    for (const CellGameCard* card : board->AllCards())
+      report.cells[card->Row()].push_back(Describe(*card, *board, scene));
     return report;
   }
   return std::nullopt;

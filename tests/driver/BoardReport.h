@@ -20,6 +20,8 @@ struct BoardReport {
     bool slot = false;
     /// The centre of the card view.
     Vec2 pixel{0};
+    /// False while that centre is out of sight, as in the newest row of a rising board.
+    bool inView = true;
 
     bool operator==(const Cell&) const = default;
   };

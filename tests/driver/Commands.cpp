@@ -39,8 +39,14 @@ Json Board(Driver& driver) {
   Json answer = {{"cells", Json::array()}};
   for (const auto& row : report->cells) {
     Json& cells = answer["cells"].emplace_back(Json::array());
-    for (const auto& [kind, picture, bomb, slot, pixel] : row) {
-      cells.push_back({{"kind", kind}, {"picture", picture}, {"bomb", bomb}, {"slot", slot}, {"x", int(pixel.x)}, {"y", int(pixel.y)}});
+    for (const auto& [kind, picture, bomb, slot, pixel, inView] : row) {
+      cells.push_back({{"kind", kind},
+                       {"picture", picture},
+                       {"bomb", bomb},
+                       {"slot", slot},
+                       {"x", int(pixel.x)},
+                       {"y", int(pixel.y)},
+                       {"inView", inView}});
     }
   }
   if (!report->targets) return answer;

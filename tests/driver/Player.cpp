@@ -44,9 +44,18 @@ std::set<CellPos> CardsInSight(const BoardReport& board, CellPos from) {
   return cards;
 }
 
+bool IsTarget(const BoardReport& board, CellPos cell) {
+  const auto asksForIt = [&](const auto& target) {
+    return target.picture == board.At(cell).picture && target.left > 0;
+  };
+  return board.targets && std::ranges::any_of(*board.targets, asksForIt);
+}
+
 /// The first pairs in the player's order of liking; finding no more than are wanted keeps long runs quick.
-std::vector<Player::Pair> FirstPairs(const BoardReport& board, size_t wanted) {
+std::vector<Player::Pair> FirstPairs(const BoardReport& board, size_t wanted, bool targetsFirst) {
   std::vector<CellPos> cards = board.Cards();
+  std::erase_if(cards, [&](CellPos cell) { return !board.At(cell).inView; });
+  if (targetsFirst) std::ranges::stable_partition(cards, [&](CellPos cell) { return IsTarget(board, cell); });
   std::ranges::stable_partition(cards, [&](CellPos cell) { return board.At(cell).bomb >= 0; });
   std::vector<Player::Pair> pairs;
   std::set<CellPos> tried;
@@ -54,7 +63,8 @@ std::vector<Player::Pair> FirstPairs(const BoardReport& board, size_t wanted) {
     if (pairs.size() >= wanted) break;
     tried.insert(card);
     for (const CellPos other : CardsInSight(board, card)) {
-      if (board.At(other).picture == board.At(card).picture && !tried.contains(other)) pairs.emplace_back(card, other);
+      if (!board.At(other).inView || tried.contains(other)) continue;
+      if (board.At(other).picture == board.At(card).picture) pairs.emplace_back(card, other);
     }
   }
   return pairs;
@@ -78,7 +88,9 @@ Player::Player(Game& game, PlayStyle style) : game_(game), style_(style) {
 
 BoardReport Player::Board() const { return game_.Drive().Board().value(); }
 
-std::vector<Player::Pair> Player::FindPairs(const BoardReport& board) { return FirstPairs(board, SIZE_MAX); }
+std::vector<Player::Pair> Player::FindPairs(const BoardReport& board) {
+  return FirstPairs(board, SIZE_MAX, /*targetsFirst=*/true);
+}
 
 Player& Player::Tap(CellPos cell) {
   game_.Drive().Tap(Board().At(cell).pixel);
@@ -107,7 +119,7 @@ bool Player::TryMatch() {
     if (covered > kCoveredPatience) return false;
 
     if (CanPlay(*board) && AtRest(*board)) {
-      const std::vector<Pair> pairs = FirstPairs(*board, misses + 1);
+      const std::vector<Pair> pairs = FirstPairs(*board, misses + 1, style_.targetsFirst);
       if (!pairs.empty() && TapPair(pairs[misses++ % pairs.size()])) return true;
     }
     game_.Wait(kGlance);

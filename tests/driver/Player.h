@@ -14,6 +14,8 @@ class Game;
 struct PlayStyle {
   /// How long the player looks before each pair. A board that is still sliding is waited for besides.
   std::chrono::duration<double> perPair{0.2};
+  /// On a rising board. Without it the player only keeps the pile low.
+  bool targetsFirst = true;
 };
 
 /// Plays the board that is on screen, normal or rising, as a person would: it looks at the driver's reports, finds
@@ -26,7 +28,7 @@ class Player {
 
   /// Throws when no board is in play.
   BoardReport Board() const;
-  /// The pairs that link: those with a bomb first, then from the top down.
+  /// The pairs that link: those with a bomb first, then those of a target, then from the top down.
   static std::vector<Pair> FindPairs(const BoardReport& board);
 
   Player& Tap(CellPos cell);

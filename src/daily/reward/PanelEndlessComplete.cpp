@@ -162,7 +162,7 @@ void PanelEndlessComplete::Pay(const Award& award, const CellAward& tile) {
   } else if (IsBooster(award.type)) {
     StatusManager::AddAward(award);
     auto& flying = Layouts::Instantiate<Image>("DayRewardFlying", *ImgAwardAnimBg);
-    flying.SetSprite(AwardSprite(award.type));
+    flying.SetSprite(CellAward::IconOf(award.type));
     flying.Get<Text>("TextCount").SetText(fmt::format("x{}", award.count));
   }
 }
