@@ -54,6 +54,7 @@ void BindLayouts() {
   BindBoard();
   Layouts::Bind<PanelPreload>(Routes::PanelPreload);
   BindLevelScreens();
+  BindGuides();
   BindHomeScreens();
   BindAlbumScreens();
   BindDailyScreens();

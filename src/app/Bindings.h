@@ -6,6 +6,7 @@ namespace kestrine {
 void BindLayouts();
 
 void BindLevelScreens();
+void BindGuides();
 void BindHomeScreens();
 void BindAlbumScreens();
 void BindDailyScreens();

@@ -21,6 +21,7 @@
 #include "framework/text/UIExtension.h"
 #include "framework/themes/ThemeManager.h"
 #include "framework/wallet/CoinManager.h"
+#include "level_screens/guides/GuideManager.h"
 #include "sdk/native/MobleInfoTool.h"
 #include "services/account/NetWorkController.h"
 #include "services/analytics/AnalyticManager.h"
@@ -71,6 +72,7 @@ void PanelPreload::LoadManager() {
   InitManager("GameManager", [] { GameManager::Instance(); });
   InitManager("ParticleManager", [] { ParticleManager::Instance().InitParticle(); });
   InitManager("CoinManager", [] { CoinManager::Instance().InitCoinView(); });
+  InitManager("GuideManager", [] { GuideManager::Instance().Init(); });
   InitManager("DateManager", [] { DateManager::Instance().InitDate(); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "framework/panels/UIManager.h"
 #include "framework/screens/HomeRoutes.h"
+#include "framework/screens/LevelRoutes.h"
 #include "platform/native/Browser.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -68,7 +69,13 @@ void Driver::SetPaused(bool paused) { GetScene().SetPaused(PauseReason::Backgrou
 void Driver::Open(std::string_view panel) {
   UIManager* ui = UIManager::Find();
   if (!launched_ || ui->GetUI(Routes::PanelPreload)) throw std::invalid_argument("the game is still loading");
-  const UILevel level = panel.starts_with("PanelPop") ? UILevel::PopUI : UILevel::Common;
+  const bool tutorial = panel == Routes::PanelTutorial.name;
+  if (tutorial && !ui->GetUI(Routes::PanelHome)) {
+    // It needs the board for itself, and the home screen to start the game when it is over.
+    ui->CloseAllPanel();
+    ui->OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
+  }
+  const UILevel level = tutorial || panel.starts_with("PanelPop") ? UILevel::PopUI : UILevel::Common;
   if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUI(panel, level)) {
     throw std::invalid_argument(fmt::format("there is no screen {} to open", panel));
   }

@@ -78,8 +78,16 @@ void LinkLines::Show(const std::vector<Vec2>& points, Look look, float seconds) 
   HideAllLine();
   if (points.size() < 2) return;
   link_ = DrawLink(look, ToLocal(points), *this);
-  tween::FadeGroup(*link_, 0, kFadeSeconds).SetEase(Ease::InQuad).SetDelay(seconds - kFadeSeconds).OnComplete(
-      *link_, [this] { HideAllLine(); });
+  tween::FadeGroup(*link_, 0, kFadeSeconds)
+      .SetEase(Ease::InQuad)
+      .SetDelay(seconds - kFadeSeconds)
+      .OnComplete(*link_, [this] { HideAllLine(); });
+}
+
+void LinkLines::ShowExample(const std::vector<Vec2>& path, Look look) {
+  HideAllLine();
+  link_ = DrawLink(look, path, *this);
+  for (Node* part : link_->FindAll<Node>()) part->SetSortingOrder(std::nullopt);
 }
 
 void LinkLines::HideAllLine() { Remove(link_); }

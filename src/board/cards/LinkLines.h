@@ -18,6 +18,8 @@ class LinkLines : public Node {
 
   /// In place of the last one, for `seconds`.
   void Show(const std::vector<Vec2>& points, Look look, float seconds);
+  /// A line that stays, as part of a picture. Its points are in the node's own space.
+  void ShowExample(const std::vector<Vec2>& path, Look look);
   /// Leaves a hint on show.
   void HideAllLine();
 

@@ -16,6 +16,7 @@
 #include "framework/themes/ThemeManager.h"
 #include "level_screens/game/LevelToPlay.h"
 #include "level_screens/game/StarBar.h"
+#include "level_screens/guides/GuideManager.h"
 #include "services/account/NetWorkController.h"
 #include "services/ads/AdManager.h"
 
@@ -113,23 +114,40 @@ void PanelGame::Listen() {
 void PanelGame::ProcessMsg(GEvent event, const EventMessage&) {
   using enum GEvent;
   switch (event) {
-    case Game_LevelComplete: return LevelComplete();
-    case Game_QuitWithOutSave: return QuitWithOutSave();
-    case Game_Replay: return Restart(LevelToPlay::Fresh(mData()));
-    case Game_Revive: return ReviveWithTime();
-    case Game_Bomb_Revive: return ReviveFromBomb();
-    case Game_Continue: return PlayOn();
-    case Game_RefreshBtnCount: return RefreshAllItmeCount();
-    case Game_To_PausePanel: return OnBtnPauseClick();
-    case Game_UseShuffle: return UseShuffle();
-    case Game_RestoreHintCountDown: return RestoreHintCountDown();
-    case Game_Guide_MoreLink: return ShowToastGuide(FunGuideType::moreLink);
-    case Game_Guide_ErrorLink: return ShowToastGuide(FunGuideType::missLink);
-    case Test_GreenScreen: return ApplyGreenScreen();
-    case UI_OpenPanel: return PauseGame(false);
-    case UI_Guide: return PauseGame(true);
-    case UI_ClosePanel: return ContinueGame();
-    default: return;
+    case Game_LevelComplete:
+      return LevelComplete();
+    case Game_QuitWithOutSave:
+      return QuitWithOutSave();
+    case Game_Replay:
+      return Restart(LevelToPlay::Fresh(mData()));
+    case Game_Revive:
+      return ReviveWithTime();
+    case Game_Bomb_Revive:
+      return ReviveFromBomb();
+    case Game_Continue:
+      return PlayOn();
+    case Game_RefreshBtnCount:
+      return RefreshAllItmeCount();
+    case Game_To_PausePanel:
+      return OnBtnPauseClick();
+    case Game_UseShuffle:
+      return UseShuffle();
+    case Game_RestoreHintCountDown:
+      return RestoreHintCountDown();
+    case Game_Guide_MoreLink:
+      return ShowToastGuide(FunGuideType::moreLink);
+    case Game_Guide_ErrorLink:
+      return ShowToastGuide(FunGuideType::missLink);
+    case Test_GreenScreen:
+      return ApplyGreenScreen();
+    case UI_OpenPanel:
+      return PauseGame(false);
+    case UI_Guide:
+      return PauseGame(true);
+    case UI_ClosePanel:
+      return ContinueGame();
+    default:
+      return;
   }
 }
 
@@ -172,6 +190,7 @@ void PanelGame::Restart(LevelToPlay toPlay) {
 
 Routine PanelGame::StartLevel() {
   co_await EndOfFrame();  // the screen that asked for the level has closed by then
+  GuideManager::Instance().CheckGuide();
   SetUpBars();
   _gameManager.InitGrid();
   ShowPop();

@@ -12,6 +12,7 @@
 #include "framework/text/UIExtension.h"
 #include "framework/widgets/BtnBase.h"
 #include "level_screens/game/PanelGame.h"
+#include "level_screens/guides/GuideManager.h"
 
 namespace kestrine {
 
@@ -53,7 +54,7 @@ namespace {
 constexpr float kButtonRest = 1.5f;
 constexpr int kLastLevelWithLinkNotices = 3;
 
-bool InGuide() { return UIManager::Instance().GetUI(Routes::PanelFunGuide) != nullptr; }
+bool InGuide() { return GuideManager::Instance().InGuide(); }
 
 }  // namespace
 

@@ -7,6 +7,20 @@
 namespace kestrine {
 namespace {
 
+using testing::ElementsAre;
+
+TEST(StartUp, SixteenStepsAreLoggedInOrder) {
+  std::vector<std::string> steps;
+  for (const std::string& line : Game({.config = R"({"showLog": true})"}).LogLines()) {
+    constexpr std::string_view kMark = "InitManager+ ";
+    if (line.starts_with(kMark)) steps.push_back(line.substr(kMark.size(), line.rfind(' ') - kMark.size()));
+  }
+  EXPECT_THAT(steps, ElementsAre("AnalyticManager", "StatusManager", "NotificationTool", "LevelManager", "DataManager",
+                                 "ThemeManager", "LanguageManager", "InitTipUI", "MobleInfoTool", "AudioManager",
+                                 "ThemeManager", "GameManager", "ParticleManager", "CoinManager", "GuideManager",
+                                 "DateManager"));
+}
+
 TEST(StartUp, ReachesHomeWithEverySaveFileDamaged) {
   Game game({.level = 20, .gems = 450});
   for (const char* damage : {"", "[{\"id\":0,\"on", "\xFF\xFE\x80", "[[1]]"}) {
