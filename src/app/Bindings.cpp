@@ -57,6 +57,7 @@ void BindLayouts() {
   BindGuides();
   BindHomeScreens();
   BindAlbumScreens();
+  BindRewardScreens();
   BindDailyScreens();
 }
 

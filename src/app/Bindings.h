@@ -9,6 +9,7 @@ void BindLevelScreens();
 void BindGuides();
 void BindHomeScreens();
 void BindAlbumScreens();
+void BindRewardScreens();
 void BindDailyScreens();
 
 }  // namespace kestrine
