@@ -16,6 +16,7 @@
 #include "framework/widgets/CellAward.h"
 #include "framework/widgets/ImgReward.h"
 #include "framework/widgets/ImgToast.h"
+#include "framework/widgets/SettingSwitches.h"
 #include "framework/widgets/SmallViews.h"
 
 namespace kestrine {
@@ -37,6 +38,7 @@ void BindWidgets() {
   Layouts::Bind<ImgReward>("ImgReward");
   Layouts::Bind<ImgToast>("ImgToast");
   Layouts::Bind<PopBase>("PopBase");
+  Layouts::Bind<SettingSwitches>("SettingSwitches");
   Layouts::Bind<UIBase>("UIBase");
 }
 

@@ -7,6 +7,12 @@
 #include "level_screens/game/PanelGame.h"
 #include "level_screens/game/StarBar.h"
 #include "level_screens/game/TimeGuide.h"
+#include "level_screens/popups/CellThemeVideo.h"
+#include "level_screens/popups/PanelPopFreeItem.h"
+#include "level_screens/popups/PanelPopPause.h"
+#include "level_screens/popups/PanelPopProp.h"
+#include "level_screens/popups/PanelPopResult.h"
+#include "level_screens/popups/PanelPopTheme.h"
 
 namespace kestrine {
 
@@ -14,6 +20,13 @@ void BindLevelScreens() {
   Layouts::Bind<PanelGame>(Routes::PanelGame);
   Layouts::Bind<StarBar>("StarBar");
   Layouts::Bind<TimeGuide>("TimeGuide");
+  Layouts::Bind<PanelPopFreeItem>(Routes::PanelPopFreeItem);
+  Layouts::Bind<PanelPopPause>(Routes::PanelPopPause);
+  Layouts::Bind<PanelPopProp>(Routes::PanelPopProp);
+  Layouts::Bind<PanelPopResult>(Routes::PanelPopResult);
+  Layouts::Bind<PanelPopTheme>(Routes::PanelPopTheme);
+  Layouts::Bind<CellThemeSection>("cellthemesection");
+  Layouts::Bind<CellThemeVideo>("cellthemevideo");
   Layouts::Bind<PanelLevelComplete>(Routes::PanelLevelComplete);
   Layouts::Bind<StarTally>("StarTally");
   Layouts::Bind<AlbumProgress>("AlbumProgress");

@@ -10,6 +10,8 @@
 namespace kestrine {
 namespace {
 
+constexpr std::string_view kQuestionKey = "Back";
+
 /// From these the key offers to quit; from any other, to go home.
 constexpr std::array kQuitScreens{Routes::PanelHome.name, Routes::PanelPopGDPR.name, Routes::PanelTutorial.name,
                                   Routes::PanelPopGuide.name};
@@ -23,13 +25,15 @@ bool IsCelebrating(const UIPanel* panel) {
 
 void GameManager::AndroidBackButtton() {
   UIManager& ui = UIManager::Instance();
+  // The next question depends on the screen beneath the one that is fading.
+  if (UIPanel* last = ui.GetUI(kQuestionKey); last && last->IsClosing()) ui.CloseUI(*last);
   const UIPanel* top = ui.TopPanel();
   if (!top || top->Is(Routes::PanelPopGift) || top->Is(Routes::PanelPreload)) return;
   if (std::ranges::any_of(ui.Panels(), IsCelebrating)) return;
 
   const bool quits = std::ranges::any_of(kQuitScreens, [top](std::string_view name) { return top->Is(name); });
   AdManager::Instance().HideNative();
-  ui.OpenUI("Back", Routes::PanelPopProp, UILevel::PopUI,
+  ui.OpenUI(kQuestionKey, Routes::PanelPopProp, UILevel::PopUI,
             {.type = quits ? PropType::AndroidQuit : PropType::AndroidBack});
 }
 

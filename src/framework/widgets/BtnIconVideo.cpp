@@ -58,7 +58,8 @@ void BtnIcon::ShowRewardedVideo() {
       Node& layer = UIManager::Instance().Container(UILevel::Toast);
       ImgToast::ShowToast(layer, LanguageManager::GetText(kUnfinishedVideo), kToastSeconds);
     }
-    if (button) button->Interactable(Ads::Instance().RewardedVideoLoaded());
+    // A button that the callback has disarmed for good stays as it was left.
+    if (button && button->onClick.HasListeners()) button->Interactable(Ads::Instance().RewardedVideoLoaded());
   };
   Ads::Instance().ShowRewardedVideo(_videoType, {Ads::Instance(), onResult});
 }
