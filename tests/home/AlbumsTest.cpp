@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/GameManager.h"
 #include "driver/Game.h"
 #include "engine/layout/Layouts.h"
 #include "framework/panels/UIManager.h"
@@ -81,12 +82,18 @@ void Announce(Game& game, int id) {
 /// Kills the game, and checks that the next run has the album and deals from it.
 void ExpectKept(Game& game, int id) {
   game.Kill().Launch();
-  OpenAlbums(game).Tap("ToggleBg").Wait(0.3s);
+  game.WaitForButton("BtnGameTheme").Tap("BtnGameTheme").Tap("ToggleBg").Wait(0.3s);
   ASSERT_EQ(Listed().back(), id);
   EXPECT_EQ(PicturesWithoutLock(game, id), kPictures);
   if (!Album(id).onUse) TapButtonOf(game, id);
   EXPECT_EQ(game.TextOf(Reach(id) + "/BtnCell/TextTitle"), "In use");
-  game.Tap("BtnNavBack").Wait(0.3s);
+  game.Tap("BtnNavBack").Wait(0.3s).DismissAd();
+
+  // A level picks any album in use, so leave it no other.
+  for (ThemeData* other : ThemeManager::Instance().ThemeDataList()) other->onUse = other->onUse && other->id == id;
+  const CellPos first = Player::FindPairs(game.Play().Board()).front().first;
+  const CellGameCard& card = GameManager::Instance().CardAt(first);
+  EXPECT_EQ(card.ImgCardIcon->GetSprite(), ThemeManager::GetCardImg(id, card.ImgId()));
 }
 
 TEST(AlbumUnlock, ByGemsLessTheProgressMade) {
@@ -159,11 +166,15 @@ TEST(AlbumUnlock, DismissedAfterTheFourthVideoItIsOfferedAgainAndNotInUse) {
   EXPECT_TRUE(Album(kParty).unlock && Album(kParty).onUse);
 }
 
-TEST(AlbumUnlock, ByLevelAtTheNextLaunch) {
+TEST(AlbumUnlock, ByWinningItsLevel) {
   Game game({.level = 5});
   EXPECT_FALSE(Album(kSpace).unlock);
-  StatusManager::HighestLevel.Set(5);
-  game.Relaunch();
+  game.Play().WinLevel();
+  game.WaitForPanel("PanelPopReward").Wait(0.6s).Shot("AlbumWonByLevel");
+  EXPECT_EQ(game.TextOf("TxtName"), "Space");
+  game.Tap("BtnCollect").Wait(0.3s);
+  EXPECT_FALSE(game.IsOpen("PanelThemeAlbum"));
+  EXPECT_TRUE(Album(kSpace).onUse);
   ExpectKept(game, kSpace);
 }
 
