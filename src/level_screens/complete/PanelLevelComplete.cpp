@@ -28,8 +28,6 @@ int GemsIn(const Reward& reward) {
   return gems;
 }
 
-std::string GemsText(int gems) { return fmt::format("+{}", gems); }
-
 }  // namespace
 
 int PanelLevelComplete::LevelsWon() { return LevelManager::PlayingIndex(); }
@@ -43,7 +41,7 @@ void PanelLevelComplete::OnInit() {
   Get<Image>("ImgBaseBg").SetSprite(themes.GetUseBg());
   Get("ImgGreenScreen").SetActive(TestManager::Instance().useGreenScreenConfig);
   Get<Text>("TextPassLevel").SetText(fmt::format("Lv {}", LevelsWon()));
-  Get<Text>("TextGems").SetText(GemsText(GemsIn(OwedReward::LevelComplete.Read())));
+  ShowGems(GemsIn(OwedReward::LevelComplete.Read()));
   Starbg->Show(mData());
   ImgCenterHolder->UpdateThemeUI(LevelsWon());
   themes.CheckThemeStatus();  // only now, or the bar would skip the album that this level has earned
@@ -119,8 +117,7 @@ void PanelLevelComplete::GetAward(int factor) {
   if (std::exchange(addedReward, true)) return;
   BtnAdReward->RemoveRewardedVideoListener();  // a video would earn nothing from here on
   const int gems = GemsIn(OwedReward::LevelComplete.Take()) * factor;
-  Get<Text>("TextGems").SetText(GemsText(gems));
-  Get("GemBurst").SetActive(true);
+  ShowPayout(gems);
   CoinManager::Instance().AddCoin(gems, {.numberAni = true,
                                          .flyAni = true,
                                          .fromPoint = ImgRewardBg->WorldPosition(),

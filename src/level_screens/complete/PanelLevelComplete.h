@@ -52,6 +52,8 @@ class PanelLevelComplete : public Panel<PanelLevelCompleteData> {
   void PopRewardButtons();
   Tween FadeRewardButtonsIn();
   Tween FadeNextButtonIn();
+  void ShowPayout(int gems);
+  void ShowGems(int gems);
   void InviteToChallenge();
   Tween DropWheel();
   Tween Pop(Node& node);

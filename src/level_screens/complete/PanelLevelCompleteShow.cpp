@@ -100,9 +100,11 @@ Tween PanelLevelComplete::CountStarsIn() {
 
 Tween PanelLevelComplete::Cheer() {
   const char* confetti = StatusManager::OnSubscription() ? "efx_level_face_vip" : "efx_level_face_novip";
-  Image& light = Get<Image>("ImgLight");
+  Node& light = Get("ImgLight");
   KeepTurning(light);
-  return Sequence(this).Call([this, confetti] { Get(confetti).SetActive(true); }).Append(tween::Fade(light, 1, kBeat));
+  return Sequence(this)
+      .Call([this, confetti] { Get(confetti).SetActive(true); })
+      .Append(tween::FadeGroup(light, 1, kBeat));
 }
 
 Tween PanelLevelComplete::SwapClockForGemCounter() {
@@ -141,6 +143,14 @@ Tween PanelLevelComplete::FadeNextButtonIn() {
     BtnReward->SetInteractable(true);
   });
 }
+
+void PanelLevelComplete::ShowPayout(int gems) {
+  ShowGems(gems);
+  Get("GemBurst").SetActive(true);
+  tween::Scale(BtnAdReward, 0.f, kPopSettles);
+}
+
+void PanelLevelComplete::ShowGems(int gems) { Get<Text>("TextGems").SetText(fmt::format("+{}", gems)); }
 
 void PanelLevelComplete::InviteToChallenge() {
   Pop(Get("ImgBottomBg"));
