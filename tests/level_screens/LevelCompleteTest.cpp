@@ -19,6 +19,11 @@ constexpr int kSpaceAlbum = 8;  // earned with level 5
 
 Game& PressNext(Game& game) { return game.WaitForButton("BtnReward").Tap("BtnReward"); }
 
+void GoBackHome(Game& game) {
+  game.Back().WaitForButton("BtnPopVideo").Tap("BtnPopVideo").Wait(4s);
+  EXPECT_THAT(game.Panels(), ElementsAre("PanelHome"));
+}
+
 void ExpectClockAndCounterRestored() {
   EXPECT_EQ(CoinManager::Instance().GetCoinBtn().Scale(), Vec2(1));
   const auto* level = UIManager::Instance().GetUI<PanelGame>(Routes::PanelGame);
@@ -96,6 +101,8 @@ const Ending kEndings[] = {
        game.Wait(3.4s);
        UIManager::Instance().GetUI<PanelLevelComplete>(Routes::PanelLevelComplete)->OutsideClose();
      }},
+    {"BackToHome", 2, 30, [](Game& game) { GoBackHome(game.Wait(1s)); }},
+    {"BackToHomeWhileTheGemsFly", 2, 30, [](Game& game) { GoBackHome(PressNext(game)); }},
     {"Quit", 1, 20, [](Game& game) { game.Wait(1s).Relaunch(); }},
     {"Kill", 2, 30, [](Game& game) { game.Wait(1s).Kill().Launch(); }},
     {"KillWhileTheGemsFly", 2, 30, [](Game& game) { PressNext(game).Wait(1s).Kill().Launch(); }},
@@ -142,6 +149,13 @@ TEST(LevelComplete, TheNextLevelWaitsForAnAlbumAwardedWhileTheGemsFly) {
   EXPECT_THAT(game.Panels(), ElementsAre("PanelGame", "PanelLevelComplete", "PanelPopReward"));
   game.Tap("BtnCollect").WaitUntil([&] { return !game.IsOpen("PanelLevelComplete"); });
   EXPECT_EQ(game.Gems(), 100);
+}
+
+TEST(LevelComplete, GoingHomeFromTheAwardedAlbumPaysWithoutGoingOn) {
+  Game game({.level = 5, .gems = 0});
+  GoBackHome(WinWithAward(game, 1).WaitForButton("BtnCollect"));
+  EXPECT_EQ(game.Gems(), 20);
+  EXPECT_THAT(game.TakeEventNames(), testing::Not(Contains("Level_finish_next")));
 }
 
 TEST(LevelComplete, TheCoverSellsTheAlbumAheadOfTimeAndThenPresentsIt) {
