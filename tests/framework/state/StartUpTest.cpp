@@ -45,9 +45,10 @@ TEST(StartUp, AnOwedRewardReachesTheCounterWhetherGrantedNowOrAfterACrash) {
   EXPECT_EQ(counter(), "240");
 }
 
-TEST(Subscriber, TheDailyAwardIsPaidAtOnce) {
+TEST(Subscriber, TheDailyAwardIsPaidAtOnceAndShownAsAGift) {
   Game game;
   DateManager::CollectVIPAward();
+  EXPECT_EQ(game.Top(), "PanelPopGift");
   EXPECT_EQ(std::tuple(game.Gems(), StatusManager::Hint(), StatusManager::Shuffle()), std::tuple(500, 6, 3));
   EXPECT_GT(DateManager::AskVIPAward(), 0);
 }
