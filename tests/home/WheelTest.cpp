@@ -7,6 +7,7 @@
 #include "framework/widgets/ImgReward.h"
 #include "framework/widgets/ImgToast.h"
 #include "home/wheel/WheelTier.h"
+#include "support/Outcomes.h"
 
 namespace kestrine {
 namespace {
@@ -176,6 +177,23 @@ TEST(Wheel, ATierIsChargedOnceWhenConfirmedAndKeptUntilItIsSpun) {
   EXPECT_EQ(game.TextOf("TextUpGrade"), "3.5");
   EXPECT_EQ(game.Tap("PanelPopUpGrade/BtnIcon").Wait(0.3s).Top(), "PanelPopShop");
   EXPECT_EQ(std::pair(game.Gems(), StatusManager::LuckyDailyUpgrade()), std::pair(55, 1));
+}
+
+TEST(Wheel, FollowsTheRemoteLimitAndHidesALargeOne) {
+  const TempFolder folder;
+  for (const auto& [limit, shown] : {std::pair<int, std::optional<std::string>>(2, "Spins left: 0/2"), {6, {}}}) {
+    const auto values = folder.Write("values.json", fmt::format(R"({{"luck_wheel_times": {}}})", limit));
+    Game game({.level = 10, .config = fmt::format(R"({{"remoteConfig": {{"source": "{}"}}}})", values.string())});
+    StatusManager::LuckyDailyTime.Set(5);
+    EXPECT_EQ(OpenWheel(game).TextOf("TextTime"), shown);
+    EXPECT_EQ(game.CanTap("BtnUpgrade"), limit > 5);
+  }
+}
+
+TEST(Wheel, APrizeWonBetweenLevelsShowsOnItsBoosterButton) {
+  Game game(RiggedFor(kHintSlot));
+  OpenWheel(WinWithAward(game, 0).WaitForButton("BtnLuckyDraw"));
+  EXPECT_EQ(Collect(SpinForFree(game)).TextOf("BtnGameHint/TextBadge"), "x7");
 }
 
 TEST(Wheel, DrawsByWeight) {
