@@ -154,6 +154,7 @@ Player& Player::WinLevel() {
   const std::string panel = Board().panel;
   if (!PlayOut()) throw std::runtime_error("the level was not won; " + game_.Top() + " is on top");
   game_.WaitUntil([&] { return game_.Overlay() || game_.Top() != panel; });
+  if (game_.IsOpen("PanelEndlessComplete")) game_.Wait(kGlance);  // it opens a moment ahead of its ad
   if (game_.Overlay()) game_.WaitForButton("Close").DismissAd();
   game_.WaitUntil([&] { return game_.Top() != panel; });
   return *this;

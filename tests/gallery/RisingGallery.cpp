@@ -14,10 +14,11 @@ Player::Pair WidestPair(const BoardReport& board) {
 
 void ShowLink(Game& game) {
   Player player = StartDay(game, {.revise = [](EndlessLevelData& level) { level.speed = 120; }});
-  game.Wait(2s);
-  const auto [first, second] = WidestPair(player.Match(2).Settle().Board());
+  player.Match(2);
+  game.Wait(3s);
+  const auto [first, second] = WidestPair(player.Board());
   player.Tap(first).Tap(second);
-  game.Wait(0.11s);
+  game.Wait(0.08s);
 }
 
 void ShowWarning(Game& game) {

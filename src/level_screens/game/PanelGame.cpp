@@ -12,6 +12,7 @@
 #include "framework/panels/UIManager.h"
 #include "framework/ports/Analytics.h"
 #include "framework/screens/HomeRoutes.h"
+#include "framework/state/OwedReward.h"
 #include "framework/state/StatusManager.h"
 #include "framework/themes/ThemeManager.h"
 #include "level_screens/game/LevelToPlay.h"
@@ -79,6 +80,7 @@ void PanelGame::OnClose() {
   if (opening_.Playing()) UIManager::Instance().SetPointEnable(true);
   Save();
   _gameManager.LeaveBoard(Board);
+  if (IsDailyDay()) OwedReward::EventDay.Grant();  // a day that was won, and left before its reward screen
 }
 
 void PanelGame::WireButtons() {
