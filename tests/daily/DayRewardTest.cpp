@@ -158,7 +158,7 @@ TEST(LongEvent, SevenDaysPayOnceEachAndThenTheAlbumAndAReplayPaysNothing) {
   EXPECT_TRUE(EventAt(kBeach).isComplete);
   EXPECT_TRUE(BeachAlbum().unlock && BeachAlbum().onUse);
   EXPECT_EQ(StatusManager::NewestThemeUnlock(), BeachAlbum().id);
-  game.WaitForPanel("PanelPopReward").Tap("BtnCollect").WaitForPanel("PanelDailyChallenge");
+  game.WaitForPanel("PanelPopReward").Tap("BtnCollect").WaitForPanel("PanelThemeAlbum").Wait(1s).Tap("BtnNavBack");
 
   for (const int day : {kNormalDay, kLastEventDay}) PlayDay(game, day);
   EXPECT_THAT(game.Panels(), ElementsAre("PanelDailyChallenge"));
