@@ -75,7 +75,7 @@ TEST_F(Texts, GrowInsteadOfShrinkingWhenToldTo) {
 }
 
 TEST_F(Texts, ReadTheirMarkupAndNothingElse) {
-  Text& text = Write("<color=#ff0000>a<color=#00ff00>b</color>c</color>d</color> 1<2 <x> <", Vec2(0));
+  Text& text = Write("<color=\"red\">a<color=#00ff00>b</color>c</color>d</color> 1<2 <x> <", Vec2(0));
   EXPECT_EQ(text.PlainText(), "abcd 1<2 <x> <");
   std::vector<std::optional<Color>> colors;
   for (int i = 0; i < 4; ++i) colors.push_back(text.Layout().letters[i].character.color);

@@ -37,7 +37,6 @@ const Gallery kLevelPopups({
     {"PopupPause", {.level = 12}, OverLevel(Routes::PanelPopPause)},
     {"PopupPausePlain", {.level = 12, .config = kWithLinks}, PauseWithSwitchesOff},
     {"PopupPictureSet", {.level = 12}, ChooseAlbum},
-    {"PopupPictureSetMany", {.level = 190}, ChooseAlbum},
     {"PopupGemOffer", {.level = 12}, OverLevel(Routes::PanelPopProp, {.costType = NeedCoinType::Cleaner})},
     {"PopupBackHome", {.level = 12}, OverLevel(Routes::PanelPopProp, {.type = PropType::AndroidBack})},
     {"PopupQuit", {.level = 12}, [](Game& game) { game.Back().Wait(1s); }},

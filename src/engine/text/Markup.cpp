@@ -13,6 +13,9 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
   return quoted ? tag.substr(1, tag.size() - 2) : tag;
 }
 
+/// Hexadecimal, or the one name that texts use.
+std::optional<Color> ParseColor(std::string_view value) { return Color::Parse(value == "red" ? "#ff0000" : value); }
+
 class Parser {
  public:
   Markup Parse(std::string_view text) {
@@ -29,8 +32,8 @@ class Parser {
 
  private:
   bool ReadTag(std::string_view tag) {
-    if (const auto hex = ValueOf(tag, "color=")) {
-      const auto color = Color::Parse(*hex);
+    if (const auto value = ValueOf(tag, "color=")) {
+      const auto color = ParseColor(*value);
       colors_.push_back(color ? color : colors_.back());
     } else if (tag == "/color") {
       if (colors_.size() > 1) colors_.pop_back();
