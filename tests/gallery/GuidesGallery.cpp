@@ -4,6 +4,7 @@
 #include "framework/state/StatusManager.h"
 #include "framework/themes/ThemeManager.h"
 #include "gallery/Gallery.h"
+#include "support/TutorialPlay.h"
 
 namespace kestrine {
 namespace {
@@ -36,17 +37,6 @@ void ShowStep(Game& game) {
   game.Wait(1.6s);
 }
 
-/// Tries the five pairs that the hand shows.
-void ReachSkipButton(Game& game) {
-  Player player = game.Open("PanelTutorial").Play();
-  const Player::Pair shown[] = {
-      {{3, 2}, {3, 4}}, {{2, 4}, {3, 5}}, {{3, 1}, {1, 5}}, {{4, 1}, {5, 2}}, {{1, 2}, {4, 2}}};
-  for (const auto& [first, second] : shown) {
-    player.Tap(first).Tap(second);
-    game.Wait(1.3s);
-  }
-}
-
 const Gallery kGuides({
     {"GuideFirstLaunch", {}, ShowFirstPage},
     {"GuidePageOne", {}, [](Game& game) { game.Open("PanelPopGuide").Wait(1.5s); }},
@@ -60,7 +50,7 @@ const Gallery kGuides({
     {"GuideNoWayThrough", {}, [](Game& game) { ShowNotice(game, GEvent::Game_Guide_ErrorLink); }},
     {"GuideStep", {}, ShowStep},
     {"GuideTutorialHand", {}, [](Game& game) { game.Open("PanelTutorial").Wait(1.1s); }},
-    {"GuideTutorialSkip", {}, ReachSkipButton},
+    {"GuideTutorialSkip", {}, [](Game& game) { FollowTutorial(game.Open("PanelTutorial"), 5); }},
 });
 
 }  // namespace

@@ -87,7 +87,11 @@ void LinkLines::Show(const std::vector<Vec2>& points, Look look, float seconds) 
 void LinkLines::ShowExample(const std::vector<Vec2>& path, Look look) {
   HideAllLine();
   link_ = DrawLink(look, path, *this);
-  for (Node* part : link_->FindAll<Node>()) part->SetSortingOrder(std::nullopt);
+  for (Node* part : link_->FindAll<Node>()) {
+    part->SetSortingOrder(std::nullopt);
+    // At this size crosses would crowd the numbers of the turns.
+    if (path.size() > 2 && part->Name() == "efx_fail_waypointx") part->SetActive(false);
+  }
 }
 
 void LinkLines::HideAllLine() { Remove(link_); }

@@ -33,12 +33,12 @@ bool LinkExample::SetAttribute(const Attribute& attribute) {
 }
 
 void LinkExample::OnCreate() {
-  BoardGrid grid(int(rows_.size()) + 2, int(rows_.at(0).size()) + 2);
+  BoardGrid grid(int(rows_.size()), int(rows_.at(0).size()));
   std::vector<CellPos> chosen;
-  for (int row = 1; row + 1 < grid.Rows(); ++row) {
-    for (int column = 1; column + 1 < grid.Columns(); ++column) {
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (int column = 0; column < grid.Columns(); ++column) {
       const CellPos cell{row, column};
-      const char mark = rows_[row - 1].at(column - 1);
+      const char mark = rows_[row].at(column);
       if (mark != kEmpty) grid[cell].card = GEnum_Card::Normal;
       grid[cell].imgId = mark == kChosen ? picture_ : kFirstOtherPicture + mark - 'a';
       if (mark == kChosen) chosen.push_back(cell);
@@ -67,7 +67,7 @@ void LinkExample::DrawLink(const BoardGrid& grid, CellPos from, CellPos to) {
 }
 
 Vec2 LinkExample::PlaceOf(CellPos cell) const {
-  const Vec2 fromTopLeft = glm::clamp((Vec2(cell.column, cell.row) - 0.5f) * CellSize(), Vec2(0), Size());
+  const Vec2 fromTopLeft = (Vec2(cell.column, cell.row) + 0.5f) * CellSize();
   return (fromTopLeft - Size() / 2.f) * Vec2(1, -1);
 }
 

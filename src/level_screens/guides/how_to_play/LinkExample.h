@@ -9,6 +9,7 @@
 namespace kestrine {
 
 /// A little board that fills the node, with the line that the link rule finds between its two chosen cards.
+/// It has no outer ring, so the line stays inside.
 /// Attributes: rows ("*.a bc*": `*` is a chosen card, a letter another picture and `.` an empty cell), picture (that
 /// of the chosen cards), delay (until the line is drawn).
 class LinkExample : public Node {
@@ -19,7 +20,6 @@ class LinkExample : public Node {
  private:
   void AddCell(CellPos cell, const BoardCell& content, bool chosen);
   void DrawLink(const BoardGrid& grid, CellPos from, CellPos to);
-  /// Cells count the empty ring, which runs along the node's edge.
   Vec2 PlaceOf(CellPos cell) const;
   Vec2 CellSize() const { return Size() / Vec2(rows_.front().size(), rows_.size()); }
 

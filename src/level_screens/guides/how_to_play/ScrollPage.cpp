@@ -18,7 +18,7 @@ constexpr float kTurningDrag = 0.2f;
 
 }  // namespace
 
-void ScrollPage::OnStart() {
+void ScrollPage::OnCreate() {
   _scrollRect->onBeginDrag.Add(this, [this] { _beginPos = _scrollRect->Position(); });
   _scrollRect->onEndDrag.Add(this, [this] { OnPagesDragged(); });
   ChangePage(0);

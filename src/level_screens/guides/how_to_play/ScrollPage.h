@@ -14,7 +14,7 @@ class ScrollPage : public Node {
   /// Slides to the second page.
   void ChangePage(Callback<> callback);
 
-  void OnStart() override;
+  void OnCreate() override;
 
   Child<ScrollView> _scrollRect{this, "ScrollRect"};
 

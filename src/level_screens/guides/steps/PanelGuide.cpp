@@ -25,6 +25,8 @@ void PanelGuide::OnStart() { SendEvent(GEvent::UI_Guide); }
 void PanelGuide::OnDestroy() { SendEvent(GEvent::UI_ClosePanel); }
 
 void PanelGuide::ShowBubbleView(GuidePopType guidePop, Node& pos, std::string txt, bool useCircle) {
+  // Wide open until it is aimed, or the screen would flash dark.
+  if (useCircle) controller->SetSpotlight(Image::Spotlight{.radius = glm::length(Size())});
   tween::Scale(RectView, 1, kFrameSeconds).OnComplete(pos, [=, this, target = Ref(pos), txt = std::move(txt)] {
     if (useCircle) controller->SetTarget(*target, true, kSpotlightSeconds);
     if (!txt.empty()) PlaceBubble(guidePop, *target, txt);

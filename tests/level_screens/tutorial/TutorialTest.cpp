@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "driver/Game.h"
+#include "engine/widgets/Line.h"
+#include "framework/state/StatusManager.h"
+#include "support/TutorialPlay.h"
+
+namespace kestrine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+GameSetup Untaught() {
+  return {.prepare = [] { StatusManager::PopTutorialShow.Set(false); }};
+}
+
+std::vector<std::string> TutorialEvents(Game& game) {
+  std::vector<std::string> names = game.TakeEventNames();
+  std::erase_if(names, [](const std::string& name) { return name.find("utor") == std::string::npos; });
+  return names;
+}
+
+TEST(Tutorial, TenStepsClearTheBoardAndTheGameBegins) {
+  Game game(Untaught());
+  EXPECT_THAT(RevealedCards(game.Open("PanelTutorial").Wait(0.4s)), IsEmpty());
+  Player player = game.Play();
+
+  const struct {
+    int picture;
+    size_t cardsLeft;
+  } steps[] = {{25, 16}, {1, 14}, {2, 12}, {3, 10}, {4, 10}, {5, 10}, {4, 8}, {6, 6}, {3, 4}, {7, 2}};
+  for (int step = 0; const auto& [picture, cardsLeft] : steps) {
+    SCOPED_TRACE(step);
+    const BoardReport board = player.Board();
+    ASSERT_EQ(RevealedCards(game).size(), 2);
+    EXPECT_EQ(board.At(RevealedCards(game)[0]).picture, picture);
+    EXPECT_EQ(board.Cards().size(), cardsLeft);
+    EXPECT_EQ(game.Showing("ImgHandBase") != nullptr, step < 5);
+    EXPECT_EQ(game.CanTap("BtnSkip"), step++ >= 5);
+    FollowTutorial(game, 1);
+  }
+
+  EXPECT_FALSE(game.CanTap("BtnSkip"));
+  EXPECT_EQ(game.Wait(2s).Top(), "PanelTutorial");
+  EXPECT_THAT(game.Wait(0.5s).Panels(), ElementsAre("PanelGame"));
+  EXPECT_THAT(TutorialEvents(game), ElementsAre("Level_start_tutorrial", "Level_Tutorial_Complete"));
+  EXPECT_FALSE(StatusManager::PopTutorialShow());
+  game.Play().Match(2);
+}
+
+TEST(Tutorial, TheHandKeepsGoingFromOneCardToTheOtherAndMaskedCardsTakeNoTaps) {
+  Game game;
+  Player player = game.Open("PanelTutorial").Play();
+  player.Tap({2, 4}).Tap({3, 5});
+  const auto handIsOn = [&game](std::string_view card) {
+    return glm::distance(game.Showing("ImgHandBase")->CanvasPosition(), game.Showing(card)->CanvasPosition()) < 1;
+  };
+  for (const char* card : {"3_2", "3_4", "3_2", "3_4"}) game.WaitUntil([&] { return handIsOn(card); }, 2s);
+  EXPECT_EQ(player.Board().Cards().size(), 16);
+}
+
+TEST(Tutorial, TheTwoFailedPairsShowThreeTurnsAndThenAStraightLine) {
+  Game game;
+  FollowTutorial(game.Open("PanelTutorial"), 3);
+  for (const size_t points : {5, 2}) {
+    const std::vector<CellPos> pair = RevealedCards(game);
+    game.Play().Tap(pair.at(0)).Tap(pair.at(1));
+    game.Wait(0.2s).Shot(fmt::format("TutorialFailedLink{}", points));
+    const auto lines = game.Showing("LinkLines")->FindAll<Line>();
+    EXPECT_EQ(lines.at(0)->Points().size(), points);
+    game.Wait(1s);
+  }
+}
+
+TEST(Tutorial, ASkipIsReportedOnceAndStartsTheGame) {
+  Game game(Untaught());
+  FollowTutorial(game.Open("PanelTutorial"), 5);
+  game.Tap("BtnSkip").Tap("BtnSkip").Wait(0.6s).Shot("TutorialSkipping").Wait(0.6s);
+  EXPECT_THAT(game.Panels(), ElementsAre("PanelGame"));
+  EXPECT_THAT(TutorialEvents(game), ElementsAre("Level_start_tutorrial", "Level_Tutorial_Skip", "click_tutorial_skip",
+                                                "Level_Tutorial_Complete"));
+  EXPECT_TRUE(StatusManager::PopTutorialShow());
+  game.Play().Match(2);
+}
+
+TEST(Tutorial, OpenedDuringALevelItLeavesThatLevelToBeResumed) {
+  Game game({.level = 5});
+  const size_t cards = game.Play().Match(2).Settle().Board().Cards().size();
+  FollowTutorial(game.Open("PanelTutorial"), 5);
+  game.Tap("BtnSkip").WaitForPanel("PanelGame");
+  EXPECT_EQ(game.Play().Board().Cards().size(), cards);
+}
+
+}  // namespace
+}  // namespace kestrine
