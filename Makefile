@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
 
-.PHONY: play build test packages format lint test-release test-asan test-tsan clean
+.PHONY: play build test packages format lint tidy gallery test-release test-asan test-tsan clean
 .NOTPARALLEL:
 
 play: build
@@ -22,6 +22,18 @@ test-release test-asan test-tsan: test-%: packages
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	scripts/check-includes.sh
+
+# Too slow for every run of the tests.
+tidy: packages
+	cmake --preset tidy
+	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy-16 --quiet -p build/tidy
+
+# A screenshot of every screen, on three shapes of display.
+gallery: packages
+	cmake --preset release
+	cmake --build --preset release --target gallery_tests
+	KESTRINE_SHOTS=$(CURDIR)/build/gallery ctest --preset release -j $(JOBS) -R '^LongGalleryShots'
+	@echo "The screenshots are in build/gallery."
 
 format:
 	@clang-format -i $(SOURCES)
