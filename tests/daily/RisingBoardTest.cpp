@@ -77,6 +77,18 @@ TEST(RisingBoard, KeepsItsSpeedWhereOneStretchOfTheRiseMeetsTheNext) {
   EXPECT_NEAR(Height(game.Wait(210s)) - start, 630, 1);
 }
 
+TEST(RisingBoard, EarlierFailsSlowTheRiseAndLengthenBombsOnlyInAnEventThatIsOver) {
+  for (const bool over : {false, true}) {
+    Game game({.ads = false});
+    DailyEventData& event = *ThemeManager::Instance().DailyEventDataList()[0];
+    event.isOver = over;
+    event.lowerDifficultCount = 3;
+    StartDay(game, Endless(20, 100));
+    EXPECT_EQ(BombSeconds(game), over ? 44 : 29);
+    EXPECT_NEAR(Rise(game), over ? 14 : 20, 0.5);
+  }
+}
+
 TEST(RisingBoard, CountsOnlyTheCardsOfUnfinishedTargets) {
   Game game({.ads = false});
   Player player = StartDay(game, {.revise = [](EndlessLevelData& level) {
