@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
 
-.PHONY: play build test packages format lint tidy gallery test-release test-asan test-tsan clean
+.PHONY: play build test packages format lint tidy gallery test-release test-asan test-tsan soak clean
 .NOTPARALLEL:
 
 play: build
@@ -18,6 +18,11 @@ test-release test-asan test-tsan: test-%: packages
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $* -j $(JOBS)
+
+soak: packages
+	cmake --preset soak
+	cmake --build --preset soak --target kestrine-shake
+	scripts/soak.sh build/soak/kestrine-shake $(SEED)
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)

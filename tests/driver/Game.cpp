@@ -166,9 +166,17 @@ Game& Game::Kill() {
 }
 
 Game& Game::Launch(Duration later) {
-  *setup_.now += std::chrono::duration_cast<std::chrono::microseconds>(later);
+  return Boot(later).WaitUntil([this] { return IsOpen(Routes::PanelHome); });
+}
+
+Game& Game::Boot(Duration later) {
+  return BootAt(setup_.now.value() + std::chrono::duration_cast<std::chrono::microseconds>(later));
+}
+
+Game& Game::BootAt(DateTime now) {
+  setup_.now = now;
   Start();
-  return WaitUntil([this] { return IsOpen(Routes::PanelHome); });
+  return *this;
 }
 
 std::string Game::Top() {

@@ -73,6 +73,9 @@ class Game {
   Game& Kill();
   /// Starts again on the same data folder, `later` after the last run ended, and waits for the home screen.
   Game& Launch(Duration later = 1min);
+  /// The same, but leaves the game before its first frame.
+  Game& Boot(Duration later = 1min);
+  Game& BootAt(DateTime now);
   Game& Relaunch(Duration later = 1min) { return Quit().Launch(later); }
 
   ScreenReport Screen() { return Drive().Screen(); }

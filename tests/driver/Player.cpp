@@ -88,8 +88,8 @@ Player::Player(Game& game, PlayStyle style) : game_(game), style_(style) {
 
 BoardReport Player::Board() const { return game_.Drive().Board().value(); }
 
-std::vector<Player::Pair> Player::FindPairs(const BoardReport& board) {
-  return FirstPairs(board, SIZE_MAX, /*targetsFirst=*/true);
+std::vector<Player::Pair> Player::FindPairs(const BoardReport& board, size_t enough) {
+  return FirstPairs(board, enough, /*targetsFirst=*/true);
 }
 
 Player& Player::Tap(CellPos cell) {

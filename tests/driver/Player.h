@@ -28,8 +28,9 @@ class Player {
 
   /// Throws when no board is in play.
   BoardReport Board() const;
-  /// The pairs that link: those with a bomb first, then those of a target, then from the top down.
-  static std::vector<Pair> FindPairs(const BoardReport& board);
+  /// The pairs that link: those with a bomb first, then those of a target, then from the top down. The search
+  /// ends with the card that brings it to `enough`.
+  static std::vector<Pair> FindPairs(const BoardReport& board, size_t enough = SIZE_MAX);
 
   Player& Tap(CellPos cell);
   /// Waits for a pair and matches it. False once the board is won, or another screen has stayed over it.

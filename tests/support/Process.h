@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,6 +38,18 @@ class Process {
     if (pid_ != 0) return;
     execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
     _exit(EXIT_FAILURE);
+  }
+  /// A copy of this process, which must have no other thread, that does `work` and ends.
+  explicit Process(const std::function<void()>& work) {
+    pid_ = fork();
+    if (pid_ != 0) return;
+    try {
+      work();
+      _exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      _exit(EXIT_FAILURE);
+    }
   }
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;

@@ -1,0 +1,74 @@
+#include "shake/Watchdog.h"
+
+#include "engine/resources/ResourceLoader.h"
+#include "framework/panels/UIManager.h"
+#include "framework/state/StatusManager.h"
+
+namespace kestrine {
+namespace {
+
+constexpr int kFramesPerLook = Driver::kFramesPerSecond / 10;
+/// The search for a move costs many frames' work.
+constexpr int kFramesPerBoardLook = Driver::kFramesPerSecond;
+constexpr int kPatienceFrames = 5 * Driver::kFramesPerSecond;
+
+bool Blocked() { return !UIManager::Instance().GetPointEnable(); }
+
+}  // namespace
+
+bool TakesTaps(const BoardReport& board) {
+  return !Scene::Current().Paused() && !Blocked() && OpenPanels().back() == board.panel;
+}
+
+void Watchdog::OnFrame(Phase phase) {
+  if (phase != Phase::EndOfFrame) return;
+  framesBlocked_ = Blocked() ? framesBlocked_ + 1 : 0;
+  Require(framesBlocked_ <= kPatienceFrames, "input has been blocked for more than 5 s");
+  if (!last_ || ++frame_ % kFramesPerLook == 0) {
+    CheckProgress();
+    CheckScreens();
+  }
+  if (frame_ % kFramesPerBoardLook == 0) CheckBoard();
+}
+
+void Watchdog::CheckProgress() {
+  const std::optional<Progress> now = Progress::Read();
+  if (!now) return;
+  if (!options_.damagedData) {
+    for (const auto* stock : {&StatusManager::Coin, &StatusManager::Hint, &StatusManager::Shuffle,
+                              &StatusManager::Cleaner, &StatusManager::Star}) {
+      if ((*stock)() < 0) throw Broken(fmt::format("{} is {}", stock->Key(), (*stock)()));
+    }
+  }
+  if (last_) {
+    now->RequireTheWinsOf(*last_);
+  } else if (options_.inherited) {
+    now->RequireAllOf(*options_.inherited);
+  }
+  last_ = now;
+}
+
+void Watchdog::CheckScreens() {
+  const std::vector<std::string> panels = OpenPanels();
+  Require(!panels.empty(), "no screen is open");
+  Require(!panels.front().starts_with("PanelPop"), "a popup has no screen beneath it");
+}
+
+void Watchdog::CheckBoard() {
+  const std::optional<BoardReport> board = ReportBoard(Scene::Current());
+  // A rising board gets its next move with its next row, or else is lost.
+  const bool stuck =
+      board && !board->targets && TakesTaps(*board) && !board->Cards().empty() && Player::FindPairs(*board, 1).empty();
+  framesWithoutMove_ = stuck ? framesWithoutMove_ + kFramesPerBoardLook : 0;
+  Require(framesWithoutMove_ <= kPatienceFrames, "a board with cards has had no move for 5 s");
+}
+
+void Watchdog::RequireNoComplaints(Game& game) {
+  for (const std::string& line : game.LogLines()) Require(!line.starts_with("Error"), line);
+  for (const std::string& name : ResourceLoader::Missing()) throw Broken(name + " is missing");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(game.DataFolder().Path())) {
+    Require(file.path().extension() != ".bad", file.path().string() + " was set aside");
+  }
+}
+
+}  // namespace kestrine
