@@ -120,13 +120,16 @@ class ForkedVictim final : public Victim {
   fs::path folder_;
 };
 
-/// The frame under way may or may not have reached the disk. If its payment has, so must what it bought.
+/// The frame under way may or may not have reached the disk. If its payment has, so must what it bought; and if its
+/// win has, so must the reward.
 void RequireNothingLost(const Progress& recovered, const Progress& finished, const Progress& underWay) {
   Progress least = finished;
   least.playing = std::min(finished.playing, underWay.playing);
   for (size_t i = 0; i < least.stocks.size(); ++i) least.stocks[i] = std::min(finished.stocks[i], underWay.stocks[i]);
   recovered.RequireAllOf(least);
-  if (recovered.stocks.front() < finished.stocks.front()) recovered.RequireAllOf(underWay);
+  const bool paid = recovered.stocks.front() < finished.stocks.front();
+  if (paid) recovered.RequireAllOf(underWay);
+  if (recovered.daysWon != finished.daysWon) Require(recovered.stocks != finished.stocks, "a day was won for nothing");
 }
 
 void Recover(Game& game, const Account& account) {

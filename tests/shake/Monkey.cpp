@@ -67,7 +67,7 @@ Monkey::Monkey(Game& game, Options options) : game_(game), options_(std::move(op
 }
 
 void Monkey::Watch(std::optional<Progress> inherited) {
-  Watchdog::Provide(Watchdog::Options{.inherited = inherited, .damagedData = options_.damagedData});
+  Watchdog::Provide(options_.damagedData ? std::nullopt : inherited);
   if (options_.onLaunch) options_.onLaunch();
   Frames(1);
   // Now and then it does not wait for the loading screen.

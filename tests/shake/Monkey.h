@@ -14,6 +14,7 @@ class Monkey {
  public:
   struct Options {
     std::uint64_t seed = 1;
+    /// The data has been tampered with, so errors in the log and files set aside are in order.
     bool damagedData = false;
     /// Prints every action.
     bool trace = false;

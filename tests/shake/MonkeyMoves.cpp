@@ -16,6 +16,9 @@ constexpr int kMissesBeforeGivingUp = 40;
 
 constexpr Game::Duration kAbsences[] = {1s, 1s, 1min, 1h, 15h, 24h, 24h, 200h};
 
+/// As the notices over a board do, which have no button.
+bool TakesAnyTouch(Game& game) { return game.Top() == "PanelFunGuide" && !game.Screen().blocked; }
+
 }  // namespace
 
 Vec2 Monkey::AnyPixel() {
@@ -133,7 +136,7 @@ void Monkey::WalkAway() {
 
 /// Something can be tapped before long, and enough taps lead to another screen.
 void Monkey::GetSomewhere() {
-  for (int second = 0; game_.Screen().buttons.empty() && !PlayableBoard(); ++second) {
+  for (int second = 0; game_.Screen().buttons.empty() && !PlayableBoard() && !TakesAnyTouch(game_); ++second) {
     if (game_.Drive().QuitRequested()) return;
     Require(second < kLongestShowSeconds, "nothing can be tapped");
     Frames(kSecond);

@@ -34,16 +34,14 @@ void Watchdog::OnFrame(Phase phase) {
 void Watchdog::CheckProgress() {
   const std::optional<Progress> now = Progress::Read();
   if (!now) return;
-  if (!options_.damagedData) {
-    for (const auto* stock : {&StatusManager::Coin, &StatusManager::Hint, &StatusManager::Shuffle,
-                              &StatusManager::Cleaner, &StatusManager::Star}) {
-      if ((*stock)() < 0) throw Broken(fmt::format("{} is {}", stock->Key(), (*stock)()));
-    }
+  for (const auto* stock : {&StatusManager::Coin, &StatusManager::Hint, &StatusManager::Shuffle,
+                            &StatusManager::Cleaner, &StatusManager::Star}) {
+    if ((*stock)() < 0) throw Broken(fmt::format("{} is {}", stock->Key(), (*stock)()));
   }
   if (last_) {
     now->RequireTheWinsOf(*last_);
-  } else if (options_.inherited) {
-    now->RequireAllOf(*options_.inherited);
+  } else if (inherited_) {
+    now->RequireAllOf(*inherited_);
   }
   last_ = now;
 }

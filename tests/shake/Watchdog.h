@@ -8,14 +8,8 @@ namespace kestrine {
 /// Looks at one run of the game ten times a second, and throws `Broken` out of the frame in which something is amiss.
 class Watchdog : public Singleton<Watchdog> {
  public:
-  struct Options {
-    /// What the run before this one ended with.
-    std::optional<Progress> inherited;
-    /// The data has been tampered with, so only what holds of any data is asked.
-    bool damagedData = false;
-  };
-
-  explicit Watchdog(Options options) : options_(options) {}
+  /// `inherited` is what the run before this one ended with.
+  explicit Watchdog(std::optional<Progress> inherited) : inherited_(inherited) {}
 
   void OnFrame(Phase phase) override;
 
@@ -27,7 +21,7 @@ class Watchdog : public Singleton<Watchdog> {
   void CheckScreens();
   void CheckBoard();
 
-  Options options_;
+  std::optional<Progress> inherited_;
   std::optional<Progress> last_;
   int frame_ = 0;
   int framesBlocked_ = 0;

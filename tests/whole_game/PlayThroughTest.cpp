@@ -31,13 +31,15 @@ void TakeAStep(Game& game) {
     game.Tap(*way);
   } else if (screen.buttons.size() == 1) {
     game.Drive().Tap(screen.buttons.front().pixel);  // a guide, which leaves no choice
+  } else if (game.Top() == "PanelFunGuide") {
+    game.TapOver("PanelFunGuide");
   }
   game.Wait(0.5s);
 }
 
 TEST(LongPlayThrough, FromAFreshInstallToTheLastLevelByTapsAlone) {
   Game game({.guides = true, .launch = false});
-  Watchdog::Provide(Watchdog::Options());
+  Watchdog::Provide(std::nullopt);
   game.WaitUntil([&] { return game.IsOpen("PanelHome"); });
 
   std::set<int> levelsPlayed;

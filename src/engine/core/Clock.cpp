@@ -27,8 +27,9 @@ std::optional<DateTime> ParseDate(std::string_view text) {
   unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   std::sscanf(std::string(text).c_str(), "%4u-%2u-%2u %2u:%2u:%2u", &year, &month, &day, &hour, &minute, &second);
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;  // "-1" reads as four thousand million
   const DateTime time = MakeDate(int(year), month, day) + hours(hour) + minutes(minute) + seconds(second);
-  // Writing it again catches a 30 February, a 61st minute and stray characters alike.
+  // Writing it again catches a 30 February and stray characters alike.
   return FormatDate(time) == text ? std::optional(time) : std::nullopt;
 }
 

@@ -85,6 +85,9 @@ StatusManager::StatusManager()
 void StatusManager::InitStatus() {
   screenFitSwitch = Device::IsNeedScreenFit();
   PreferenceKey::SeedMissing();
+  for (const Preference<int>* stock : {&Coin, &Hint, &Shuffle, &Cleaner, &Star}) {
+    if ((*stock)() < 0) stock->Set(0);
+  }
   userToken.Set("");
   firebaseToken.Set("");
   LoadUserInfo();

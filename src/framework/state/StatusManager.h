@@ -16,7 +16,8 @@ class StatusManager : public ManagerBase<StatusManager, 36000>, public GPlayPref
  public:
   StatusManager();
 
-  /// Gives the missing values their start values, and begins to read the user info.
+  /// Gives the missing values their start values, lifts a stock that was stored below 0, and begins to read the user
+  /// info.
   void InitStatus();
 
   /// Adds an award to the stock of its kind, with nothing shown. A kind that has no stock is left out.

@@ -57,6 +57,15 @@ TEST_F(PlayerState, EveryKindOfValueSurvivesARestartButTheTokensDoNot) {
   EXPECT_EQ(Status::userToken(), "");
 }
 
+TEST_F(PlayerState, AStockThatWasStoredBelowZeroStartsAtZero) {
+  Launch();
+  Status::Coin.Set(std::numeric_limits<int>::min());
+  Status::Hint.Set(-1);
+  Launch();
+  EXPECT_EQ(Status::Coin(), 0);
+  EXPECT_EQ(Status::Hint(), 0);
+}
+
 TEST_F(PlayerState, TheStarListGrowsThirtyPastALevelThatDoesNotFit) {
   Launch();
   Status::SetLevelStar(0, 3);

@@ -166,7 +166,8 @@ TEST(IsoDate, ReadsBackWhatItWritesAndNothingElse) {
     EXPECT_EQ(FormatIsoDate(ParseIsoDate(text).value()), text);
   }
   EXPECT_EQ(FormatIsoDate(ParseIsoDate("2026-03-02T10:00:00.1234567Z").value()), "2026-03-02T10:00:00.123456+00:00");
-  for (const char* text : {"", "2026-03-02 10:00:00", "2026-13-02T10:00:00", "2026-03-02T10:00:00 or so"}) {
+  for (const char* text :
+       {"", "2026-03-02 10:00:00", "2026-13-02T10:00:00", "2026-03-02T-1:00:00", "2026-03-02T10:00:00 or so"}) {
     EXPECT_FALSE(ParseIsoDate(text)) << text;
   }
 }
