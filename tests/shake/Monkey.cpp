@@ -26,22 +26,25 @@ void WinSomeDays(Dice& dice) {
 
 }  // namespace
 
+// clang-format off
 const Monkey::Move Monkey::kMoves[] = {
-    {"tap a button", 360, &Monkey::TapButton},
-    {"tap anywhere", 90, &Monkey::TapAnywhere},
-    {"double-tap", 90, &Monkey::DoubleTap},
-    {"tap two buttons", 70, &Monkey::TapTwoButtons},
-    {"hold", 30, &Monkey::Hold},
-    {"drag", 60, &Monkey::Drag},
-    {"match", 110, &Monkey::Match},
-    {"clear the board", 35, &Monkey::ClearTheBoard},
-    {"back", 70, &Monkey::Back},
-    {"leave and return", 20, &Monkey::LeaveAndReturn},
-    {"wait", 40, &Monkey::Wait},
-    {"walk away", 8, &Monkey::WalkAway},
-    {"get somewhere", 10, &Monkey::GetSomewhere},
-    {"relaunch", 7, &Monkey::Relaunch},
+    {"tap a button",      380, 170, &Monkey::TapButton},
+    {"tap anywhere",       70,  90, &Monkey::TapAnywhere},
+    {"double-tap",         90,  70, &Monkey::DoubleTap},
+    {"tap two buttons",    90,  60, &Monkey::TapTwoButtons},
+    {"hold",               30,  30, &Monkey::Hold},
+    {"drag",               40,  80, &Monkey::Drag},
+    {"match",               0, 230, &Monkey::Match},
+    {"clear the board",     0, 130, &Monkey::ClearTheBoard},
+    {"walk away",           0,  30, &Monkey::WalkAway},
+    {"head for a board",  180,   0, &Monkey::HeadForABoard},
+    {"back",               50,  50, &Monkey::Back},
+    {"leave and return",   20,  20, &Monkey::LeaveAndReturn},
+    {"wait",               35,  25, &Monkey::Wait},
+    {"get somewhere",      10,   5, &Monkey::GetSomewhere},
+    {"relaunch",            5,  10, &Monkey::Relaunch},
 };
+// clang-format on
 
 GameSetup Monkey::SomePlayer(std::uint64_t seed) {
   Dice dice(~seed);
@@ -85,10 +88,11 @@ void Monkey::Act(int actions) {
 }
 
 const Monkey::Move& Monkey::ChooseMove() {
+  const int Move::*weight = PlayableBoard() ? &Move::onABoard : &Move::elsewhere;
   int total = 0;
-  for (const Move& move : kMoves) total += move.weight;
+  for (const Move& move : kMoves) total += move.*weight;
   const Move* move = kMoves;
-  for (int roll = dice_.Below(total); roll >= move->weight; ++move) roll -= move->weight;
+  for (int roll = dice_.Below(total); roll >= move->*weight; ++move) roll -= move->*weight;
   return *move;
 }
 

@@ -36,7 +36,8 @@ class Monkey {
  private:
   struct Move {
     std::string_view name;
-    int weight;
+    /// How often it is made.
+    int elsewhere, onABoard;
     void (Monkey::*make)();
   };
   static const Move kMoves[];
@@ -63,6 +64,7 @@ class Monkey {
   void Drag();
   void Match();
   void ClearTheBoard();
+  void HeadForABoard();
   void Back();
   void LeaveAndReturn();
   void Wait();
@@ -74,7 +76,7 @@ class Monkey {
   Options options_;
   Dice dice_;
   int actionsMade_ = 0;
-  std::map<std::string, int> tapsByButton_;
+  std::map<std::string, int> tapsByKind_;
   std::set<std::string> panelsSeen_;
   std::vector<std::string> lastNotes_;
 };

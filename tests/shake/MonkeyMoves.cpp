@@ -2,6 +2,7 @@
 
 #include "engine/input/Pointer.h"
 #include "shake/Monkey.h"
+#include "shake/WayOn.h"
 #include "support/TutorialPlay.h"
 
 namespace kestrine {
@@ -16,6 +17,12 @@ constexpr int kMissesBeforeGivingUp = 40;
 
 constexpr Game::Duration kAbsences[] = {1s, 1s, 1min, 1h, 15h, 24h, 24h, 200h};
 
+/// The cells of a list are of one kind.
+std::string KindOf(std::string path) {
+  std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+  return path;
+}
+
 /// As the notices over a board do, which have no button.
 bool TakesAnyTouch(Game& game) { return game.Top() == "PanelFunGuide" && !game.Screen().blocked; }
 
@@ -26,13 +33,17 @@ Vec2 Monkey::AnyPixel() {
   return {dice_.Below(size.x), dice_.Below(size.y)};
 }
 
-/// Of two, the one that has been tapped less: rare screens get their turn that way.
+/// Of a few, the one whose kind has been tapped least: rare screens get their turn that way.
 std::optional<Vec2> Monkey::SomeButton() {
-  const std::vector<ScreenReport::Tappable> buttons = game_.Screen().buttons;
-  if (buttons.empty()) return std::nullopt;
-  const auto& [path, pixel] = std::ranges::min({dice_.Among(buttons), dice_.Among(buttons)}, {},
-                                               [this](const auto& button) { return tapsByButton_[button.path]; });
-  ++tapsByButton_[path];
+  std::map<std::string, std::vector<ScreenReport::Tappable>> byKind;
+  const ScreenReport screen = game_.Screen();
+  for (const auto& button : screen.buttons) byKind[KindOf(button.path)].push_back(button);
+  if (byKind.empty()) return std::nullopt;
+  const std::string kind =
+      std::ranges::min({dice_.Among(byKind).first, dice_.Among(byKind).first, dice_.Among(byKind).first}, {},
+                       [this](const std::string& each) { return tapsByKind_[each]; });
+  ++tapsByKind_[kind];
+  const auto [path, pixel] = dice_.Among(byKind[kind]);
   Note("  " + path);
   return pixel;
 }
@@ -103,7 +114,6 @@ void Monkey::Match() {
 
 /// Stops at the last pair, or just short of it, so that the next moves fall into the win.
 void Monkey::ClearTheBoard() {
-  if (!PlayableBoard()) return TapButton();
   const size_t cardsToLeave = dice_.Among({0, 0, 0, 2});
   const int pace = dice_.Among({4, 14, 25});
   for (int misses = 0; misses < kMissesBeforeGivingUp;) {
@@ -115,6 +125,8 @@ void Monkey::ClearTheBoard() {
     misses = after && after->Cards().size() < board->Cards().size() ? 0 : misses + 1;
   }
 }
+
+void Monkey::HeadForABoard() { TapTheWayOn(game_); }
 
 void Monkey::Back() { game_.Back(); }
 
@@ -128,9 +140,8 @@ void Monkey::Wait() { Frames(dice_.Below(6 * kSecond)); }
 
 /// Until something happens by itself, such as the time running out.
 void Monkey::WalkAway() {
-  const std::optional<BoardReport> board = PlayableBoard();
-  if (!board) return Wait();
-  game_.Drive().Tap(board->At(board->Cards().front()).pixel);  // it starts the clock
+  const BoardReport board = PlayableBoard().value();
+  game_.Drive().Tap(board.At(board.Cards().front()).pixel);  // it starts the clock
   for (int second = 0; second < kLongestAbsenceSeconds && PlayableBoard(); ++second) Frames(kSecond);
 }
 

@@ -27,11 +27,8 @@ void KillAtEveryWrite(const Play& approach, const Play& decide) {
 }
 
 TEST(KilledMidFrame, GemsAreNeverGoneWithoutTheAlbumTheyBought) {
-  KillAtEveryWrite(
-      [](Game& game) {
-        game.Open("PanelThemeAlbum").Wait(0.6s).Tap("ToggleTheme").Wait(0.3s).Tap("THEME8/BtnCell").Wait(0.6s);
-      },
-      [](Game& game) { Require(game.Tap("BtnCollect").Gems() < 5000, "nothing was bought"); });
+  KillAtEveryWrite([](Game& game) { game.Open("PanelThemeAlbum").Wait(0.6s).Tap("THEME0/BtnCell").Wait(0.6s); },
+                   [](Game& game) { Require(game.Tap("BtnCollect").Gems() < 5000, "nothing was bought"); });
 }
 
 TEST(KilledMidFrame, ADayIsNeverWonWithoutItsReward) {

@@ -2,6 +2,7 @@
 
 #include "framework/levels/LevelManager.h"
 #include "shake/Watchdog.h"
+#include "shake/WayOn.h"
 #include "support/TutorialPlay.h"
 
 namespace kestrine {
@@ -12,28 +13,13 @@ using testing::IsEmpty;
 constexpr int kLevelCount = 200;
 constexpr int kMostStepsPerLevel = 200;
 
-/// What a player who only wants to get on taps, in order of liking.
-constexpr std::string_view kWaysOn[] = {"Close",    "BtnGameDone",  "BtnCollect", "BtnPopGetReward", "BtnPopClose",
-                                        "BtnClose", "BtnNextLevel", "BtnReward",  "BtnGamePlay"};
-
 /// Plays the board if it can be played, and otherwise gets past whatever covers it.
 void TakeAStep(Game& game) {
   const std::optional<BoardReport> board = game.Drive().Board();
-  const ScreenReport screen = game.Screen();
   const bool playable = board && TakesTaps(*board) && !board->Cards().empty();
   if (playable && game.Top() == "PanelTutorial") return FollowTutorial(game, 1);
   if (playable && game.CanTap("BtnGamePause")) return void(game.Play().PlayOut());
-
-  const auto way = std::ranges::find_if(kWaysOn, [&](std::string_view name) {
-    return std::ranges::any_of(screen.buttons, [&](const auto& button) { return PathMatches(button.path, name); });
-  });
-  if (way != std::end(kWaysOn)) {
-    game.Tap(*way);
-  } else if (screen.buttons.size() == 1) {
-    game.Drive().Tap(screen.buttons.front().pixel);  // a guide, which leaves no choice
-  } else if (game.Top() == "PanelFunGuide") {
-    game.TapOver("PanelFunGuide");
-  }
+  TapTheWayOn(game);
   game.Wait(0.5s);
 }
 

@@ -1,0 +1,39 @@
+#include "shake/WayOn.h"
+
+namespace kestrine {
+namespace {
+
+/// In order of liking.
+constexpr std::string_view kWaysOn[] = {"Close",
+                                        "BtnGameDone",
+                                        "BtnClaim",
+                                        "BtnPopGetReward",
+                                        "BtnPopContinue",
+                                        "BtnRestart",
+                                        "BtnPopEnter",
+                                        "PanelPopLevelPreview/BtnPopDone",
+                                        "BtnPopClose",
+                                        "BtnClose",
+                                        "BtnCollect",
+                                        "BtnOk",
+                                        "BtnNextLevel",
+                                        "BtnReward",
+                                        "BtnGamePlay",
+                                        "PanelThemeImg/BtnNavBack",
+                                        "PanelThemeAlbum/BtnNavBack"};
+
+}  // namespace
+
+void TapTheWayOn(Game& game) {
+  const std::vector<ScreenReport::Tappable> buttons = game.Screen().buttons;
+  for (const std::string_view way : kWaysOn) {
+    for (const auto& [path, pixel] : buttons) {
+      if (PathMatches(path, way)) return game.Drive().Tap(pixel);
+    }
+  }
+  // A guide leaves one button, or none and goes at any touch.
+  if (buttons.size() == 1) return game.Drive().Tap(buttons.front().pixel);
+  if (game.Top() == "PanelFunGuide") game.TapOver("PanelFunGuide");
+}
+
+}  // namespace kestrine
