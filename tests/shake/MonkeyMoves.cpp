@@ -23,6 +23,13 @@ std::string KindOf(std::string path) {
   return path;
 }
 
+void RequireSoundTexts(const ScreenReport& screen) {
+  for (const auto& [path, text, fits] : screen.texts) {
+    if (!fits) throw Broken(fmt::format("\"{}\" does not fit {}", text, path));
+    if (text.find('{') != text.npos) throw Broken(fmt::format("\"{}\" has not been filled in at {}", text, path));
+  }
+}
+
 /// As the notices over a board do, which have no button.
 bool TakesAnyTouch(Game& game) { return game.Top() == "PanelFunGuide" && !game.Screen().blocked; }
 
@@ -37,6 +44,7 @@ Vec2 Monkey::AnyPixel() {
 std::optional<Vec2> Monkey::SomeButton() {
   std::map<std::string, std::vector<ScreenReport::Tappable>> byKind;
   const ScreenReport screen = game_.Screen();
+  if (!options_.damagedData) RequireSoundTexts(screen);
   for (const auto& button : screen.buttons) byKind[KindOf(button.path)].push_back(button);
   if (byKind.empty()) return std::nullopt;
   const std::string kind =
@@ -124,6 +132,8 @@ void Monkey::ClearTheBoard() {
     const std::optional<BoardReport> after = game_.Drive().Board();
     misses = after && after->Cards().size() < board->Cards().size() ? 0 : misses + 1;
   }
+  const std::optional<BoardReport> board = PlayableBoard();
+  Require(!board || board->targets, "the board's pairs cannot be matched");
 }
 
 void Monkey::HeadForABoard() { TapTheWayOn(game_); }

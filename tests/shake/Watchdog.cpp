@@ -12,6 +12,12 @@ constexpr int kFramesPerLook = Driver::kFramesPerSecond / 10;
 constexpr int kFramesPerBoardLook = Driver::kFramesPerSecond;
 constexpr int kPatienceFrames = 5 * Driver::kFramesPerSecond;
 
+constexpr std::string_view kWholeScreens[] = {"PanelPreload",  "PanelHome",        "PanelGame",
+                                              "PanelTutorial", "PanelEndlessGame", "PanelDailyChallenge"};
+constexpr std::string_view kPopupsOfABoard[] = {"PanelPopPause",      "PanelPopRevive", "PanelLevelFail",
+                                                "PanelPopFreeItem",   "PanelPopTheme",  "PanelFunGuide",
+                                                "PanelLevelComplete", "PanelPopResult"};
+
 bool Blocked() { return !UIManager::Instance().GetPointEnable(); }
 
 }  // namespace
@@ -48,17 +54,21 @@ void Watchdog::CheckProgress() {
 
 void Watchdog::CheckScreens() {
   const std::vector<std::string> panels = OpenPanels();
-  Require(!panels.empty(), "no screen is open");
-  Require(!panels.front().starts_with("PanelPop"), "a popup has no screen beneath it");
+  const auto open = [&](std::string_view name) { return std::ranges::count(panels, name) > 0; };
+  Require(std::ranges::any_of(kWholeScreens, open), "no screen is open");
+  Require(!open("PanelGame") || !open("PanelEndlessGame"), "two boards are open");
+  for (const UIPanel* panel : UIManager::Instance().Panels()) {
+    if (panel->IsClosing() || std::ranges::count(kPopupsOfABoard, panel->Name()) == 0) continue;
+    Require(open("PanelGame") || open("PanelEndlessGame"), panel->Name() + " has outlived its board");
+  }
 }
 
 void Watchdog::CheckBoard() {
   const std::optional<BoardReport> board = ReportBoard(Scene::Current());
   // A rising board gets its next move with its next row, or else is lost.
-  const bool stuck =
-      board && !board->targets && TakesTaps(*board) && !board->Cards().empty() && Player::FindPairs(*board, 1).empty();
+  const bool stuck = board && !board->targets && TakesTaps(*board) && Player::FindPairs(*board, 1).empty();
   framesWithoutMove_ = stuck ? framesWithoutMove_ + kFramesPerBoardLook : 0;
-  Require(framesWithoutMove_ <= kPatienceFrames, "a board with cards has had no move for 5 s");
+  Require(framesWithoutMove_ <= kPatienceFrames, "the board has had no move for 5 s, and nothing has followed it");
 }
 
 void Watchdog::RequireNoComplaints(Game& game) {
