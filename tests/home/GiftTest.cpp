@@ -62,6 +62,13 @@ TEST(Gift, TheSubscribersAwardIsShownButNotPaidAgain) {
   EXPECT_THAT(game.TextOf("TextCollect"), testing::Optional(testing::StartsWith("23:59:")));
 }
 
+TEST(Gift, TheSubscribersGemsAreCountedThoughThePopupIsLeftForHome) {
+  Game game({.ads = false, .prepare = [] { StatusManager::OnSubscription.Set(true); }});
+  game.Tap("BtnGameCollect").Wait(0.6s).Tap("BtnCoin/BtnIcon").Wait(0.6s);
+  game.Back().Wait(0.6s).Tap("BtnPopVideo").WaitForPanel("PanelHome");
+  EXPECT_EQ(game.TextOf("TextCoin"), "500");
+}
+
 TEST(Gift, RatingOpensWithEveryStarLitAndAsksWhateverTheChoice) {
   Game game({.config = kLinks});
   const auto litStars = [&] {

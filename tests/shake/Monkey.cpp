@@ -40,7 +40,9 @@ const Monkey::Move Monkey::kMoves[] = {
     {"head for a board",  180,   0, &Monkey::HeadForABoard},
     {"back",               50,  50, &Monkey::Back},
     {"leave and return",   20,  20, &Monkey::LeaveAndReturn},
-    {"wait",               35,  25, &Monkey::Wait},
+    {"wait",               25,  20, &Monkey::Wait},
+    {"rest",               20,   5, &Monkey::Rest},
+    {"look",                5,   5, &Monkey::Look},
     {"get somewhere",      10,   5, &Monkey::GetSomewhere},
     {"relaunch",            5,  10, &Monkey::Relaunch},
 };
@@ -60,6 +62,7 @@ GameSetup Monkey::SomePlayer(std::uint64_t seed) {
     if (dice.OneIn(3)) {
       for (const auto* stock : {&StatusManager::Hint, &StatusManager::Shuffle, &StatusManager::Cleaner}) stock->Set(0);
     }
+    if (dice.OneIn(8)) StatusManager::OnSubscription.Set(true);
     if (veteran && dice.OneIn(2)) WinSomeDays(dice);
   };
   return setup;

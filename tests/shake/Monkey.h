@@ -68,6 +68,8 @@ class Monkey {
   void Back();
   void LeaveAndReturn();
   void Wait();
+  void Rest();
+  void Look();
   void WalkAway();
   void GetSomewhere();
   void Relaunch();

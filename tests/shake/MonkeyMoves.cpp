@@ -1,6 +1,7 @@
 // What the monkey can do.
 
 #include "engine/input/Pointer.h"
+#include "shake/Inspections.h"
 #include "shake/Monkey.h"
 #include "shake/WayOn.h"
 #include "support/TutorialPlay.h"
@@ -21,13 +22,6 @@ constexpr Game::Duration kAbsences[] = {1s, 1s, 1min, 1h, 15h, 24h, 24h, 200h};
 std::string KindOf(std::string path) {
   std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
   return path;
-}
-
-void RequireSoundTexts(const ScreenReport& screen) {
-  for (const auto& [path, text, fits] : screen.texts) {
-    if (!fits) throw Broken(fmt::format("\"{}\" does not fit {}", text, path));
-    if (text.find('{') != text.npos) throw Broken(fmt::format("\"{}\" has not been filled in at {}", text, path));
-  }
 }
 
 /// As the notices over a board do, which have no button.
@@ -148,10 +142,13 @@ void Monkey::LeaveAndReturn() {
 
 void Monkey::Wait() { Frames(dice_.Below(6 * kSecond)); }
 
+void Monkey::Rest() { RequireRest(game_); }
+
+void Monkey::Look() { RequireSoundDrawing(game_.Drive().GetScene()); }
+
 /// Until something happens by itself, such as the time running out.
 void Monkey::WalkAway() {
-  const BoardReport board = PlayableBoard().value();
-  game_.Drive().Tap(board.At(board.Cards().front()).pixel);  // it starts the clock
+  RequireRunningClock(game_);
   for (int second = 0; second < kLongestAbsenceSeconds && PlayableBoard(); ++second) Frames(kSecond);
 }
 
@@ -175,7 +172,8 @@ void Monkey::Relaunch() {
   const std::optional<Progress> progress = Progress::Read();
   const bool orderly = game_.Drive().QuitRequested() || dice_.OneIn(2);
   Note(orderly ? "  quit" : "  killed");
-  (orderly ? game_.Quit() : game_.Kill()).Boot(dice_.Among(kAbsences));
+  const int direction = dice_.OneIn(10) ? -1 : 1;  // the device's clock may be set back
+  (orderly ? game_.Quit() : game_.Kill()).Boot(direction * dice_.Among(kAbsences));
   Watch(progress);
 }
 

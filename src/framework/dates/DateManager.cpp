@@ -13,6 +13,7 @@
 #include "framework/screens/HomeRoutes.h"
 #include "framework/state/StatusManager.h"
 #include "framework/text/LanguageManager.h"
+#include "framework/wallet/CoinManager.h"
 
 namespace kestrine {
 namespace {
@@ -117,7 +118,10 @@ void DateManager::CollectVIPAward() {
   };
   StatusManager::VIPAwardDate.Set(Clock::Now());
   for (const Award& award : awards) StatusManager::AddAward(award);
-  UIManager::Instance().OpenUI(Routes::PanelPopGift, UILevel::PopUI, {.type = AwardType::VIP, .awardList = awards});
+  UIPanel* gift =
+      UIManager::Instance().OpenUI(Routes::PanelPopGift, UILevel::PopUI, {.type = AwardType::VIP, .awardList = awards});
+  // The counter waits for the gems to fly, which they never do if the popup is closed from outside.
+  if (gift) gift->OnClosed(CoinManager::Instance(), [] { CoinManager::Instance().UpdateCoin(); });
 }
 
 }  // namespace kestrine
