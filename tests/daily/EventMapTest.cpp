@@ -3,10 +3,12 @@
 #include "daily/EventPlay.h"
 #include "daily/events/EventDays.h"
 #include "engine/resources/ResourceLoader.h"
+#include "framework/core/TypedEvents.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/screens/LevelRoutes.h"
 #include "framework/state/StatusManager.h"
 #include "framework/widgets/CellAward.h"
+#include "support/EventDay.h"
 
 namespace kestrine {
 namespace {
@@ -118,6 +120,15 @@ TEST(EventMap, BackOpensTheHomeScreenWhenNothingLiesBeneath) {
   Game game({.level = kAllEventsOpen, .ads = false});
   UIManager::Instance().CloseAllPanel();
   OpenEventMap(game, kBeach).Tap("BtnNavBack");
+  EXPECT_THAT(game.Panels(), ElementsAre("PanelHome"));
+}
+
+TEST(EventMap, BackOpensTheHomeScreenWhileTheFailurePopupIsStillFading) {
+  Game game({.level = kAllEventsOpen, .ads = false});
+  UIManager::Instance().CloseAllPanel();
+  StartDay(game, {});
+  TypedEventBus::Send(GEventGameFail{GEnum_Fail::Dead});
+  game.WaitForButton("PanelLevelFail/BtnPopClose").Tap("BtnPopClose").Tap("BtnNavBack").Wait(1s);
   EXPECT_THAT(game.Panels(), ElementsAre("PanelHome"));
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kNotesKept = 16;
 
-/// A level before each guide, unlock and kind of board, and the very end.
-constexpr int kStages[] = {1, 1, 2, 3, 4, 5, 7, 9, 11, 15, 19, 24, 29, 39, 49, 56, 66, 100, 141, 199, 200};
+/// A level before each guide, unlock and kind of board, and the very end. A few seeds in a row reach far apart.
+constexpr int kStages[] = {141, 1, 200, 24, 4, 66, 9, 1, 49, 199, 15, 2, 100, 7, 39, 3, 56, 11, 5, 29, 19};
 
 /// Has some days of every event won, as a save file of an earlier run would.
 void WinSomeDays(Dice& dice) {
@@ -50,10 +50,11 @@ const Monkey::Move Monkey::kMoves[] = {
 
 GameSetup Monkey::SomePlayer(std::uint64_t seed) {
   Dice dice(~seed);
-  GameSetup setup{.level = dice.Among(kStages),
+  const int level = kStages[seed % std::size(kStages)];
+  GameSetup setup{.level = level,
                   .gems = dice.Among({0, 200, 200, 1000, 20000}),
                   .ads = !dice.OneIn(3),
-                  .guides = dice.OneIn(2),
+                  .guides = level == 1 || dice.OneIn(2),
                   .locale = dice.Among({"en_US", "en_US", "de_DE", "ru_RU", "ja_JP"}),
                   .size = dice.Among<glm::ivec2>({{1080, 1920}, {1080, 2400}, {1536, 2048}, {540, 960}}),
                   .seed = seed,

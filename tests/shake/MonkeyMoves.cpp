@@ -44,6 +44,8 @@ std::optional<Vec2> Monkey::SomeButton() {
   const std::string kind =
       std::ranges::min({dice_.Among(byKind).first, dice_.Among(byKind).first, dice_.Among(byKind).first}, {},
                        [this](const std::string& each) { return tapsByKind_[each]; });
+  // It lies above everything, and would be all that is ever tapped while a screen comes or goes.
+  if (kind.starts_with("BtnCoin") && !dice_.OneIn(4)) return std::nullopt;
   ++tapsByKind_[kind];
   const auto [path, pixel] = dice_.Among(byKind[kind]);
   Note("  " + path);
@@ -130,7 +132,13 @@ void Monkey::ClearTheBoard() {
   Require(!board || board->targets, "the board's pairs cannot be matched");
 }
 
-void Monkey::HeadForABoard() { TapTheWayOn(game_); }
+void Monkey::HeadForABoard() {
+  if (dice_.OneIn(2) && game_.CanTap("PanelHome/BtnDailyChallenge")) {
+    game_.Tap("PanelHome/BtnDailyChallenge");
+  } else {
+    TapTheWayOn(game_);
+  }
+}
 
 void Monkey::Back() { game_.Back(); }
 

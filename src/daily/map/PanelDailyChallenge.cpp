@@ -1,5 +1,7 @@
 #include "daily/map/PanelDailyChallenge.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "daily/events/EventDays.h"
@@ -116,7 +118,10 @@ void PanelDailyChallenge::OnBtnBackClick() {
   PlayClick();
   CloseSelf();
   UIManager& ui = UIManager::Instance();
-  if (!ui.TopPanel()) ui.OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
+  // The screen that led here may still be fading out.
+  if (std::ranges::all_of(ui.Panels(), &UIPanel::IsClosing)) {
+    ui.OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
+  }
 }
 
 void PanelDailyChallenge::OnBtnFAQClick() {
