@@ -4,7 +4,6 @@
 #include "shake/Inspections.h"
 #include "shake/Monkey.h"
 #include "shake/WayOn.h"
-#include "support/TutorialPlay.h"
 
 namespace kestrine {
 namespace {
@@ -67,10 +66,7 @@ std::optional<BoardReport> Monkey::PlayableBoard() {
 bool Monkey::MatchSomePair() {
   const std::optional<BoardReport> board = PlayableBoard();
   if (!board) return false;
-  std::vector<Player::Pair> pairs = Player::FindPairs(*board, 2);
-  if (board->panel == "PanelTutorial") {
-    if (const auto shown = RevealedCards(game_); shown.size() == 2) pairs = {{shown[0], shown[1]}};
-  }
+  const std::vector<Player::Pair> pairs = Player::FindPairs(*board, 2);
   if (pairs.empty()) return false;
   const auto [first, second] = dice_.Among(pairs);
   for (const CellPos cell : {first, second}) game_.Drive().Tap(board->At(cell).pixel);
@@ -121,8 +117,9 @@ void Monkey::ClearTheBoard() {
   const size_t cardsToLeave = dice_.Among({0, 0, 0, 2});
   const int pace = dice_.Among({4, 14, 25});
   for (int misses = 0; misses < kMissesBeforeGivingUp;) {
-    const std::optional<BoardReport> board = PlayableBoard();
-    if (!board || (!board->targets && board->Cards().size() <= cardsToLeave)) return;
+    const std::optional<BoardReport> board = game_.Drive().Board();
+    if (!board || game_.Top() != board->panel || game_.Overlay()) return;
+    if (!board->targets && board->Cards().size() <= cardsToLeave) return;
     const bool tapped = MatchSomePair();
     Frames(tapped ? pace : kSecond / 2);
     const std::optional<BoardReport> after = game_.Drive().Board();

@@ -12,8 +12,8 @@ constexpr int kFramesPerLook = Driver::kFramesPerSecond / 10;
 constexpr int kFramesPerBoardLook = Driver::kFramesPerSecond;
 constexpr int kPatienceFrames = 5 * Driver::kFramesPerSecond;
 
-constexpr std::string_view kWholeScreens[] = {"PanelPreload",  "PanelHome",        "PanelGame",
-                                              "PanelTutorial", "PanelEndlessGame", "PanelDailyChallenge"};
+constexpr std::string_view kWholeScreens[] = {"PanelPreload", "PanelHome", "PanelGame", "PanelEndlessGame",
+                                              "PanelDailyChallenge"};
 constexpr std::string_view kPopupsOfABoard[] = {"PanelPopPause",      "PanelPopRevive", "PanelLevelFail",
                                                 "PanelPopFreeItem",   "PanelPopTheme",  "PanelFunGuide",
                                                 "PanelLevelComplete", "PanelPopResult"};

@@ -3,7 +3,6 @@
 #include "framework/levels/LevelManager.h"
 #include "shake/Watchdog.h"
 #include "shake/WayOn.h"
-#include "support/TutorialPlay.h"
 
 namespace kestrine {
 namespace {
@@ -17,7 +16,6 @@ constexpr int kMostStepsPerLevel = 200;
 void TakeAStep(Game& game) {
   const std::optional<BoardReport> board = game.Drive().Board();
   const bool playable = board && TakesTaps(*board) && !board->Cards().empty();
-  if (playable && game.Top() == "PanelTutorial") return FollowTutorial(game, 1);
   if (playable && game.CanTap("BtnGamePause")) return void(game.Play().PlayOut());
   TapTheWayOn(game);
   game.Wait(0.5s);
@@ -39,7 +37,7 @@ TEST(LongPlayThrough, FromAFreshInstallToTheLastLevelByTapsAlone) {
   }
 
   EXPECT_EQ(levelsPlayed.size(), kLevelCount);
-  EXPECT_THAT(seen, testing::IsSupersetOf({"PanelTutorial", "PanelFunGuide", "PanelPopReward", "interstitial"}));
+  EXPECT_THAT(seen, testing::IsSupersetOf({"PanelPopGuide", "PanelFunGuide", "PanelPopReward", "interstitial"}));
   EXPECT_THAT(game.Wait(1s).Flaws(), IsEmpty());
   game.Tap("BtnPopHome").WaitForPanel("PanelHome");
   Watchdog::RequireNoComplaints(game);
