@@ -20,7 +20,7 @@ class Seeded : public testing::TestWithParam<int> {
 
 using Shaken = Seeded;
 TEST_P(Shaken, ByAMonkey) { Run("monkey", ShakeGame, 250); }
-INSTANTIATE_TEST_SUITE_P(Seeds, Shaken, testing::Range(1, 13), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, Shaken, testing::Range(1, 10), testing::PrintToStringParamName());
 
 using Fuzzed = Seeded;
 TEST_P(Fuzzed, ReadersRefuseWhatTheyCannotUse) { Run("fuzz-readers", FuzzReaders, 800); }

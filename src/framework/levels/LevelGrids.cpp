@@ -85,7 +85,7 @@ void BuildGrids(LevelData& level) {
   RequireGridSize(level);
   Require(std::ssize(level.matrixList) == level.row * level.column, "the number of cells does not fit the grid");
   Require(std::ranges::all_of(level.imgIdList, IsPicture), "a picture id is out of range");
-  Require(IsCount(level.score) && std::abs(level.countdownSecond) <= kLargestCount,
+  Require(IsCount(level.score) && std::abs(std::int64_t(level.countdownSecond)) <= kLargestCount,
           "the score or time is out of range");
 
   ReadCells(level, level.column, 0);

@@ -33,6 +33,7 @@ std::vector<std::string> BadLevelTexts() {
       [](LevelData& level) { level.imgIdList[0] = 60; },
       [](LevelData& level) { level.imgIdList.pop_back(); },
       [](LevelData& level) { level.countdownSecond = INT_MAX; },
+      [](LevelData& level) { level.countdownSecond = INT_MIN; },
   };
   std::vector<std::string> texts = {"{}", "7", R"({"row":"3"})", R"({"row":1e40})"};
   for (const auto& fault : faults) {
