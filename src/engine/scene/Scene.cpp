@@ -113,6 +113,8 @@ void Scene::Step(double seconds) {
 }
 
 void Scene::StartNodes() {
+  const auto waits = [](const Ref<Node>& node) { return node && !node->IsEnding() && !node->ActiveInHierarchy(); };
+  if (std::ranges::all_of(unstarted_, waits)) return;
   for (const Ref<Node>& node : std::exchange(unstarted_, {})) {
     if (!node || node->IsEnding()) continue;
     if (node->ActiveInHierarchy()) {
