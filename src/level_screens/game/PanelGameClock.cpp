@@ -45,7 +45,8 @@ void PanelGame::StartGameCountDown() {
 }
 
 void PanelGame::OnCardTapped() {
-  StartGameCountDown();
+  // A card tells of its tap a moment late, when a popup may have opened.
+  if (IsOnTop()) StartGameCountDown();
   RestoreHintCountDown();
 }
 

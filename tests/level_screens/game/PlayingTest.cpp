@@ -2,6 +2,7 @@
 
 #include "board/DrawnLevel.h"
 #include "board/GameManager.h"
+#include "engine/input/Pointer.h"
 #include "framework/state/StatusManager.h"
 
 namespace kestrine {
@@ -80,6 +81,17 @@ TEST(LevelClock, ItsGuideShowsOnceAndHoldsItUntilATapAfterTwoSeconds) {
   EXPECT_FALSE(game.Showing("ImgTimeGuidBg"));
 }
 
+TEST(LevelClock, ACardTappedInTheFrameOfThePauseDoesNotStartItBeneathThePopup) {
+  Game game({.level = 2, .ads = false});
+  const BoardReport board = game.Play().Settle().Board();
+  const Vec2 card = board.At(board.Cards().front()).pixel;
+  Pointer::Instance().Press(card);
+  Pointer::Instance().Release(card);
+  const auto time = game.Tap("BtnGamePause").Wait(1s).TextOf("TextTimeCount");
+  EXPECT_EQ(game.Wait(3s).TextOf("TextTimeCount"), time);
+  EXPECT_NE(game.Tap("BtnPopContinue").Wait(2s).TextOf("TextTimeCount"), time);
+}
+
 TEST(Boosters, AHintIsPaidOnceUntilTheNextMatch) {
   Game game(DrawnLevel{{"abc", "abc"}}.Setup());
   Player player = game.Play();
@@ -106,7 +118,8 @@ TEST(Boosters, OneThatIsStillLockedIsReportedButDoesNothing) {
   Player player = game.Play();
   game.TakeEvents();
   game.Tap("BtnGameShuffle").Wait(1s);
-  EXPECT_THAT(game.TakeEvents(), Contains(SentEvent{"Item_use", {{"level", "4"}, {"type", "shuffle"}, {"count", "2"}}}));
+  EXPECT_THAT(game.TakeEvents(),
+              Contains(SentEvent{"Item_use", {{"level", "4"}, {"type", "shuffle"}, {"count", "2"}}}));
   EXPECT_THAT(DrawingOf(player.Board()), ElementsAre("abc", "abc"));
   EXPECT_EQ(game.TextOf("BtnGameShuffle/TextBadge"), "Lv6");
   EXPECT_EQ(StatusManager::Shuffle(), GameConfig::Start_Shuffle);
