@@ -21,16 +21,22 @@ void ShowLink(Game& game, int pairsBefore) {
 const Gallery kLevels({
     {"LevelSmallest", {.level = 1}, [](Game& game) { ShowLink(game, 1); }},
     {"LevelLargest", {.level = 120}, [](Game& game) { ShowLink(game, 6); }},
-    {"LevelBombAndHint", {.level = 10}, [](Game& game) {
+    {"LevelBombAndHint",
+     {.level = 10},
+     [](Game& game) {
        game.Play();
        game.Tap("BtnGameHint").Wait(0.3s);
      }},
-    {"LevelMemoryCards", {.level = 16, .prepare = [] { StatusManager::Hint.Set(0); }}, [](Game& game) {
+    {"LevelMemoryCards",
+     {.level = 16, .prepare = [] { StatusManager::Hint.Set(0); }},
+     [](Game& game) {
        Player player = game.Play();
        player.Match(8).Tap(player.Board().Cards().front());
        game.Wait(2.5s);
      }},
-    {"LevelTimeGuide", {.level = 2, .prepare = [] { StatusManager::TimeGuide.Set(false); }}, [](Game& game) {
+    {"LevelTimeGuide",
+     {.level = 2, .prepare = [] { StatusManager::TimeGuide.Set(false); }},
+     [](Game& game) {
        game.Play();
        game.Wait(1s);
      }},

@@ -32,7 +32,8 @@ float SideInset() {
 }  // namespace
 
 void PanelEndlessGame::OnInit() {
-  Get<Text>("TextTitle").SetText(LanguageManager::Format(GLanguage::DailyChallenge_Preview_Title, mData().dayIndex + 1));
+  Get<Text>("TextTitle")
+      .SetText(LanguageManager::Format(GLanguage::DailyChallenge_Preview_Title, mData().dayIndex + 1));
   if (HasDay()) Get<Image>("ImgBaseBg").SetSprite(mData().eventData->dailyChallengeTemplete->backGround);
 }
 
@@ -58,13 +59,21 @@ void PanelEndlessGame::OnClose() {
 
 void PanelEndlessGame::ProcessMsg(GEvent event, const EventMessage&) {
   switch (event) {
-    case GEvent::Game_QuitWithOutSave: return Quit();
-    case GEvent::UI_OpenPanel: return StopGameCountDown();
-    case GEvent::UI_ClosePanel: return ContinueGame();
-    case GEvent::Game_Replay: return Restart();
-    case GEvent::Game_Revive: StartRoutine(attempt_, Revive()); return;
-    case GEvent::Game_Bomb_Revive: return BombRevive();
-    default: return;
+    case GEvent::Game_QuitWithOutSave:
+      return Quit();
+    case GEvent::UI_OpenPanel:
+      return StopGameCountDown();
+    case GEvent::UI_ClosePanel:
+      return ContinueGame();
+    case GEvent::Game_Replay:
+      return Restart();
+    case GEvent::Game_Revive:
+      StartRoutine(attempt_, Revive());
+      return;
+    case GEvent::Game_Bomb_Revive:
+      return BombRevive();
+    default:
+      return;
   }
 }
 

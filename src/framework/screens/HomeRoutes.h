@@ -91,6 +91,8 @@ inline constexpr Route<PanelPopNotificationData> PanelPopNotification{"PanelPopN
 inline constexpr Route<> PanelPopFBLogin{"PanelPopFBLogin"};
 inline constexpr Route<> PanelPopFBLoginError{"PanelPopFBLoginError"};
 inline constexpr Route<PanelPopGDPRData> PanelPopGDPR{"PanelPopGDPR"};
+inline constexpr Route<> PanelPopIDFA{"PanelPopIDFA"};
+inline constexpr Route<> PanelPopTips{"PanelPopTips"};
 inline constexpr Route<PanelThemeAlbumData> PanelThemeAlbum{"PanelThemeAlbum"};
 inline constexpr Route<PanelThemeImgData> PanelThemeImg{"PanelThemeImg"};
 inline constexpr Route<PanelPopRewardData> PanelPopReward{"PanelPopReward"};

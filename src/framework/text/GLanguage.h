@@ -72,6 +72,8 @@ struct GLanguage {
   static constexpr std::string_view Update_Title = "Update_Title";
 
   // Consent and tracking
+  static constexpr std::string_view Consent_Data = "Consent_Data";
+  static constexpr std::string_view Consent_Data_Online = "Consent_Data_Online";
   static constexpr std::string_view IDFA_Allow = "IDFA_Allow";
   static constexpr std::string_view IDFA_Allow_Tracking_Text = "IDFA_Allow_Tracking_Text";
   static constexpr std::string_view IDFA_Later = "IDFA_Later";

@@ -19,6 +19,7 @@ class LanguageManager : public ManagerBase<LanguageManager, 39000> {
 
   /// The key's text, or the key itself when it has none.
   static std::string GetText(std::string_view key);
+  static bool HasText(std::string_view key) { return Instance()._textDic.contains(key); }
   /// The key's text with its "{0}", "{1}" ... filled in.
   static std::string Format(std::string_view key, const auto&... values) { return FormatText(GetText(key), values...); }
 

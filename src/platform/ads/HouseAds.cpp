@@ -223,10 +223,10 @@ void HouseAds::TrackImpression(const Unit& unit, const HouseCreative& creative) 
   data.currency = "USD";
   data.precision = "exact";
   const nlohmann::ordered_json record = {
-      {"adgroup_name", data.adGroupName}, {"adgroup_type", data.adGroupType},
+      {"adgroup_name", data.adGroupName},   {"adgroup_type", data.adGroupType},
       {"adunit_format", data.adUnitFormat}, {"adunit_id", data.adUnitId},
-      {"network_name", data.networkName}, {"publisher_revenue", *data.publisherRevenue},
-      {"currency", data.currency}, {"precision", data.precision},
+      {"network_name", data.networkName},   {"publisher_revenue", *data.publisherRevenue},
+      {"currency", data.currency},          {"precision", data.precision},
   };
   data.json = record.dump();
   onImpressionTracked.Send(unit.id, data);

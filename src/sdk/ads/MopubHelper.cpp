@@ -43,11 +43,10 @@ void MopubHelper::InitRewardedVideo(Ids ids) {
   Sdk().Register(AdFormat::RewardedVideo, ids);
 }
 
-bool MopubHelper::IsAdUnitInitialed(Id id) const {
-  return Sdk().IsRegistered(id);
-}
+bool MopubHelper::IsAdUnitInitialed(Id id) const { return Sdk().IsRegistered(id); }
 
-void MopubHelper::RequestBanner(Id id, Id bkAdUnitId, BannerPosition position, BannerSize size, const std::string& keywords) {
+void MopubHelper::RequestBanner(Id id, Id bkAdUnitId, BannerPosition position, BannerSize size,
+                                const std::string& keywords) {
   OstraLog::Log(this, kBanner, "Request");
   Sdk().Request({id, bkAdUnitId, position, size, keywords});
 }
@@ -114,7 +113,8 @@ void MopubHelper::SetInterstitialApsEnable(Id id, bool enable) {
 }
 
 void MopubHelper::LoadRewardedVideo(Id id, Id bkAdUnitId) {
-  OstraLog::Log(this, kRewardedVideo, "LoadRewardedVideo , id {0}, bkAdUnitId {1}, RewardedVideoLoaded: {2}", id, bkAdUnitId, RewardedVideoLoaded(id) ? "True" : "False");
+  OstraLog::Log(this, kRewardedVideo, "LoadRewardedVideo , id {0}, bkAdUnitId {1}, RewardedVideoLoaded: {2}", id,
+                bkAdUnitId, RewardedVideoLoaded(id) ? "True" : "False");
   if (!RewardedVideoLoaded(id)) Sdk().Request({.adUnitId = id, .backupAdUnitId = bkAdUnitId});
 }
 
@@ -165,7 +165,8 @@ void MopubHelper::DestroyNative(Id id) {
 }
 
 template <class... Args>
-void MopubHelper::Relay(Signal<Args...>& sdkEvent, Signal<Args...>& ownEvent, std::string_view tag, std::string_view message) {
+void MopubHelper::Relay(Signal<Args...>& sdkEvent, Signal<Args...>& ownEvent, std::string_view tag,
+                        std::string_view message) {
   sdkEvent.Replace(this, [this, &ownEvent, tag, message](Args... args) {
     OstraLog::Log(this, tag, message, args...);
     ownEvent.Send(args...);

@@ -15,7 +15,8 @@ class HelperUtil {
 
   /// Opens an http or https address in the system browser; does nothing for any other, or an empty one.
   static void OpenURL(const std::string& url) { Browser::Instance().Open(url); }
-  static void PrivacyPolocy() { OpenURL(Settings::String("links.privacyPolicy")); }
+  static const std::string& PrivacyPolicyAddress() { return Settings::String("links.privacyPolicy"); }
+  static void PrivacyPolocy() { OpenURL(PrivacyPolicyAddress()); }
   static void TermOfUse() { OpenURL(Settings::String("links.termsOfUse")); }
   static void ShareGame() { Bridge().ShareGame(); }
   static void RateUs() { Bridge().RateUs(); }

@@ -35,9 +35,14 @@ TEST(Win, CountsTheStarsAndTheTimeAndOwesTheGemsWithTheNewPosition) {
   ASSERT_TRUE(game.Play().PlayOut());
   game.TakeEvents();
   game.WaitUntil([] { return LevelManager::PlayingIndex() == 11; });
-  EXPECT_THAT(game.TakeEvents(),
-              Contains(SentEvent{"Level_finish", {{"level", "10"}, {"time", "2"}, {"surplus_time", 8.f}, {"star", "1"},
-                                                  {"shuffle", "2"}, {"hint", "4"}, {"gem", "200"}}}));
+  EXPECT_THAT(game.TakeEvents(), Contains(SentEvent{"Level_finish",
+                                                    {{"level", "10"},
+                                                     {"time", "2"},
+                                                     {"surplus_time", 8.f},
+                                                     {"star", "1"},
+                                                     {"shuffle", "2"},
+                                                     {"hint", "4"},
+                                                     {"gem", "200"}}}));
   game.Kill().Launch();
   EXPECT_EQ(LevelManager::PlayingIndex(), 11);
   EXPECT_EQ(StatusManager::GetLevelStar(10), 6 + 5);
@@ -75,10 +80,10 @@ TEST(Win, ThePositionsAdvanceByRunningIndex) {
     int playingAfter, highestAfter;
     const char* milestone;
   };
-  for (const Case& each : {Case{20, 0, 19, 20, 20, "Level_clear_20"},
-                           Case{10, 1, 2, 10, 22, nullptr},   // a replay in an earlier section
-                           Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
-                           Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
+  for (const Case& each :
+       {Case{20, 0, 19, 20, 20, "Level_clear_20"}, Case{10, 1, 2, 10, 22, nullptr},  // a replay in an earlier section
+        Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
+        Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
     SCOPED_TRACE(each.level);
     Game game({.level = each.level, .ads = false, .prepare = [&] {
                  StatusManager::HighestSection.Set(each.highestSection);

@@ -28,9 +28,10 @@ Player PlayEventDay(Game& game) {
   day->awardTypeList = {GEnum_Money::Coin};
   day->awardList = {70};
   UIManager::Instance().CloseAllPanel();
-  UIManager::Instance().OpenUI(
-      Routes::PanelGame, UILevel::Bg,
-      {.DailyEventData = ThemeManager::Instance().DailyEventDataList()[0], .challengeIndex = 1, .challengeLevelData = day});
+  UIManager::Instance().OpenUI(Routes::PanelGame, UILevel::Bg,
+                               {.DailyEventData = ThemeManager::Instance().DailyEventDataList()[0],
+                                .challengeIndex = 1,
+                                .challengeLevelData = day});
   return game.Play();
 }
 
@@ -92,9 +93,8 @@ TEST(SavedGame, OfAnEmptyBoardIsWonAgainstTheWholeLevelsCards) {
   game.Wait(1s).Relaunch();
   ASSERT_EQ(LevelManager::PlayingIndex(), 10);
   game.Play();
-  const auto& result = *UIManager::Instance()
-                            .GetUI(game.WaitForPanel("PanelLevelComplete").Top())
-                            ->DataAs(Routes::PanelLevelComplete);
+  const auto& result =
+      *UIManager::Instance().GetUI(game.WaitForPanel("PanelLevelComplete").Top())->DataAs(Routes::PanelLevelComplete);
   EXPECT_EQ(result.starCount, 4);
   EXPECT_EQ(result.totalStarCount, 16);
   EXPECT_FALSE(LevelManager::Instance().Load());

@@ -1,0 +1,91 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "driver/Game.h"
+#include "engine/storage/Preferences.h"
+#include "framework/state/StatusManager.h"
+
+namespace kestrine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class LaunchPopups : public testing::Test {
+ protected:
+  /// A fresh install whose remote configuration announces an update, and whose ad provider asks for consent.
+  GameSetup WithUpdate(int forced) {
+    const auto values = remote.Write("values.json", fmt::format(R"({{"update_popup":
+        {{"upgdate_to_version": "9.0.0", "update_text": "More levels", "force_to_receive": {}}}}})",
+                                                                forced));
+    return {.guides = true,
+            .config = fmt::format(R"({{"remoteConfig": {{"source": "{}"}}, "ads": {{"askForConsent": true}},
+                                      "links": {{"storePrefix": "https://store.example/"}}}})",
+                                  values.string()),
+            .launch = false};
+  }
+
+  /// The values are fetched on a thread of their own, which the driver's clock does not wait for.
+  static Game& Load(Game& game) {
+    game.Wait(1s);
+    for (int frame = 0; frame < 60; ++frame) {
+      std::this_thread::sleep_for(5ms);
+      game.Drive().Frame();
+    }
+    return game.Wait(2s);
+  }
+
+  static bool ProviderHasConsent() { return Preferences::Instance().Get<bool>("HouseAds_Consent"); }
+
+  TempFolder remote;
+};
+
+TEST_F(LaunchPopups, AnUpdateNoticeIsFollowedByConsentAndByNothingElse) {
+  Game game(WithUpdate(0));
+  EXPECT_THAT(Load(game).Panels(), ElementsAre("PanelHome", "PanelPopNotification"));
+  EXPECT_EQ(game.TextOf("TextContent"), "More levels");
+
+  EXPECT_EQ(game.Tap("BtnPopClose").Wait(1s).Top(), "PanelPopGDPR");
+  EXPECT_THAT(game.Tap("BtnPopDone").Wait(1s).Panels(), ElementsAre("PanelHome"));
+  EXPECT_THAT(game.TakeEventNames(), Contains("consent_gdpr_yes"));
+  EXPECT_TRUE(ProviderHasConsent());
+}
+
+TEST_F(LaunchPopups, AForcedUpdateOnlyLeadsToTheStore) {
+  Game game(WithUpdate(1));
+  EXPECT_FALSE(Load(game).CanTap("BtnPopClose"));
+  EXPECT_EQ(game.Tap("BtnPopDone").Wait(1s).Top(), "PanelPopNotification");
+  EXPECT_THAT(game.TakePages(), ElementsAre("https://store.example/game.kestrine"));
+}
+
+TEST_F(LaunchPopups, ARefusalOfConsentIsKeptAndCanBeTakenBackInTheSettings) {
+  Game game({.guides = true, .config = R"({"ads": {"askForConsent": true}})"});
+  game.Wait(1s).Tap("BtnLineButton").Tap("ImageChoseBg").Tap("BtnPopDone").Wait(1s);
+  EXPECT_THAT(game.TakeEventNames(), Contains("consent_gdpr_no"));
+
+  EXPECT_THAT(game.Relaunch().Wait(1s).Panels(), ElementsAre("PanelHome"));
+  EXPECT_FALSE(StatusManager::GDPR());
+  EXPECT_TRUE(Preferences::Instance().HasKey("HouseAds_Consent"));
+  EXPECT_FALSE(ProviderHasConsent());
+
+  game.Tap("BtnGameSetting").Wait(1s).Tap("BtnPrivacy").Wait(1s);
+  EXPECT_FALSE(game.CanTap("BtnLineButton"));
+  game.Tap("ImageChoseBg").Tap("BtnPopDone").Wait(1s);
+  EXPECT_TRUE(StatusManager::GDPR());
+  EXPECT_TRUE(ProviderHasConsent());
+}
+
+TEST_F(LaunchPopups, TheChallengeIsOfferedOnceOnANewDay) {
+  Game game({.level = 16, .prepare = [] {
+               StatusManager::GDPRShowEnable.Set(true);
+               StatusManager::LaunchTime.Set(5);
+             }});
+  EXPECT_EQ(game.Wait(1s).Top(), "PanelPopDailyChallengeLogin");
+  game.Tap("BtnPopClose").Wait(1s);
+  EXPECT_EQ(game.Relaunch(1h).Wait(1s).Top(), "PanelHome");
+  EXPECT_EQ(game.Relaunch(24h).Wait(1s).Top(), "PanelPopDailyChallengeLogin");
+}
+
+}  // namespace
+}  // namespace kestrine
