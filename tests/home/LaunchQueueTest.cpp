@@ -1,4 +1,3 @@
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -22,18 +21,7 @@ class LaunchPopups : public testing::Test {
     return {.guides = true,
             .config = fmt::format(R"({{"remoteConfig": {{"source": "{}"}}, "ads": {{"askForConsent": true}},
                                       "links": {{"storePrefix": "https://store.example/"}}}})",
-                                  values.string()),
-            .launch = false};
-  }
-
-  /// The values are fetched on a thread of their own, which the driver's clock does not wait for.
-  static Game& Load(Game& game) {
-    game.Wait(1s);
-    for (int frame = 0; frame < 60; ++frame) {
-      std::this_thread::sleep_for(5ms);
-      game.Drive().Frame();
-    }
-    return game.Wait(2s);
+                                  values.string())};
   }
 
   static bool ProviderHasConsent() { return Preferences::Instance().Get<bool>("HouseAds_Consent"); }
@@ -43,7 +31,7 @@ class LaunchPopups : public testing::Test {
 
 TEST_F(LaunchPopups, AnUpdateNoticeIsFollowedByConsentAndByNothingElse) {
   Game game(WithUpdate(0));
-  EXPECT_THAT(Load(game).Panels(), ElementsAre("PanelHome", "PanelPopNotification"));
+  EXPECT_THAT(game.Wait(1s).Panels(), ElementsAre("PanelHome", "PanelPopNotification"));
   EXPECT_EQ(game.TextOf("TextContent"), "More levels");
 
   EXPECT_EQ(game.Tap("BtnPopClose").Wait(1s).Top(), "PanelPopGDPR");
@@ -54,7 +42,7 @@ TEST_F(LaunchPopups, AnUpdateNoticeIsFollowedByConsentAndByNothingElse) {
 
 TEST_F(LaunchPopups, AForcedUpdateOnlyLeadsToTheStore) {
   Game game(WithUpdate(1));
-  EXPECT_FALSE(Load(game).CanTap("BtnPopClose"));
+  EXPECT_FALSE(game.Wait(1s).CanTap("BtnPopClose"));
   EXPECT_EQ(game.Tap("BtnPopDone").Wait(1s).Top(), "PanelPopNotification");
   EXPECT_THAT(game.TakePages(), ElementsAre("https://store.example/game.kestrine"));
 }

@@ -72,9 +72,8 @@ void ExpectEachGuideOnce(const std::function<void(NewPlayer&)>& play) {
     newcomer.GoOn();
   }
 
-  std::erase(newcomer.seen, "13: sign-in");  // an offer, not a guide
   EXPECT_THAT(newcomer.seen, testing::ElementsAre("1: how to play", "2: time", "3: rate us", "4: hint", "6: shuffle",
-                                                  "8: bomb", "10: cleaner"));
+                                                  "8: bomb", "10: cleaner", "13: sign-in"));
   EXPECT_EQ(std::tuple(StatusManager::Hint(), StatusManager::Shuffle(), StatusManager::Cleaner()),
             std::tuple(GameConfig::Start_Hint, GameConfig::Start_Shuffle, GameConfig::Start_Cleaner));
 }
