@@ -16,6 +16,12 @@ constexpr std::string_view kQuestionKey = "Back";
 constexpr std::array kQuitScreens{Routes::PanelHome.name, Routes::PanelPopGDPR.name, Routes::PanelTutorial.name,
                                   Routes::PanelPopGuide.name};
 
+bool OffersToQuit(const UIPanel& top) {
+  const auto* notice = top.DataAs(Routes::PanelPopNotification);
+  if (notice && notice->force) return true;  // going home would get past an update that may not be put off
+  return std::ranges::any_of(kQuitScreens, [&top](std::string_view name) { return top.Is(name); });
+}
+
 bool IsCelebrating(const UIPanel* panel) {
   const auto* screen = dynamic_cast<const BoardScreen*>(panel);
   return screen && screen->Celebrating();
@@ -31,7 +37,7 @@ void GameManager::AndroidBackButtton() {
   if (!top || top->Is(Routes::PanelPopGift) || top->Is(Routes::PanelPreload)) return;
   if (std::ranges::any_of(ui.Panels(), IsCelebrating)) return;
 
-  const bool quits = std::ranges::any_of(kQuitScreens, [top](std::string_view name) { return top->Is(name); });
+  const bool quits = OffersToQuit(*top);
   AdManager::Instance().HideNative();
   ui.OpenUI(kQuestionKey, Routes::PanelPopProp, UILevel::PopUI,
             {.type = quits ? PropType::AndroidQuit : PropType::AndroidBack});

@@ -4,6 +4,7 @@ execute_process(COMMAND ${LEVEL_MAKER} ${PLAN} ${SCRATCH} COMMAND_ERROR_IS_FATAL
 
 file(GLOB_RECURSE made RELATIVE ${SCRATCH} ${SCRATCH}/*.json)
 file(GLOB_RECURSE committed RELATIVE ${DATA} ${DATA}/*.json)
+list(REMOVE_ITEM committed TextData/guidedataassets.json)  # the step guides, written by hand
 if(NOT made STREQUAL committed)
   message(FATAL_ERROR "The level maker does not write the same set of files as ${DATA} holds")
 endif()

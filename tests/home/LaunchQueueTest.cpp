@@ -45,6 +45,9 @@ TEST_F(LaunchPopups, AForcedUpdateOnlyLeadsToTheStore) {
   EXPECT_FALSE(game.Wait(1s).CanTap("BtnPopClose"));
   EXPECT_EQ(game.Tap("BtnPopDone").Wait(1s).Top(), "PanelPopNotification");
   EXPECT_THAT(game.TakePages(), ElementsAre("https://store.example/game.kestrine"));
+
+  game.Back().Wait(1s).Back().Wait(1s).Tap("Back/BtnPopVideo").Wait(1s);
+  EXPECT_TRUE(game.Drive().QuitRequested());
 }
 
 TEST_F(LaunchPopups, ARefusalOfConsentIsKeptAndCanBeTakenBackInTheSettings) {
@@ -70,7 +73,7 @@ TEST_F(LaunchPopups, TheChallengeIsOfferedOnceOnANewDay) {
                StatusManager::LaunchTime.Set(5);
              }});
   EXPECT_EQ(game.Wait(1s).Top(), "PanelPopDailyChallengeLogin");
-  game.Tap("BtnPopClose").Wait(1s);
+  game.Tap("BtnPopCancel").Wait(1s);
   EXPECT_EQ(game.Relaunch(1h).Wait(1s).Top(), "PanelHome");
   EXPECT_EQ(game.Relaunch(24h).Wait(1s).Top(), "PanelPopDailyChallengeLogin");
 }

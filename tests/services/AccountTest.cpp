@@ -259,7 +259,7 @@ TEST_F(ThreadsAccount, ARestoreDuringALevelWaitsUntilItIsWonOrLeft) {
   game->Play().Match();
   EXPECT_FALSE(RestoreFrom(R"({"level": 5, "theme": ["20"]})"));
   game->Back().Wait(1s);  // a popup over the level does not end it
-  UIManager::Instance().CloseUI(Routes::PanelPopProp);
+  UIManager::Instance().CloseUI("Back");
   EXPECT_EQ(LevelManager::PlayingIndex(), 0);
   EXPECT_FALSE(Album(kLockedAlbum).unlock);
 

@@ -42,8 +42,7 @@ void PanelPopPause::OfferBackground() {
   ImgPreBg->SetActive(offered);
   if (offered) ImgPre->SetSprite(themes.GetPreBg(BgId));
 
-  content_->Rebuild();
-  card_->SetSize(content_->Size());
+  card_->FitToContent();
 }
 
 void PanelPopPause::OnBtnBg(bool reward) {

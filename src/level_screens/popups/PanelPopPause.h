@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/LayoutGroup.h"
+#include "framework/panels/PopBase.h"
 #include "framework/panels/UIPanel.h"
 #include "framework/screens/LevelRoutes.h"
 #include "framework/widgets/BtnIcon.h"
@@ -31,8 +31,7 @@ class PanelPopPause : public Panel<PanelPopPauseData> {
   void HandBackAdsAndClose();
   static void HandBackAds();
 
-  Child<> card_{this, "UIBase"};
-  Child<LayoutGroup> content_{this, "Content"};
+  Child<PopBase> card_{this, "UIBase"};
   Child<Image> ImgPreBg{this, "ImgPreBg"};
   Child<Image> ImgPre{this, "ImgPre"};
   Child<BtnIcon> btnTryBg_{this, "BtnIcon"};

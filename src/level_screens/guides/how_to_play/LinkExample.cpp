@@ -33,6 +33,7 @@ bool LinkExample::SetAttribute(const Attribute& attribute) {
 }
 
 void LinkExample::OnCreate() {
+  if (rows_.empty()) return;
   BoardGrid grid(int(rows_.size()), int(rows_.at(0).size()));
   std::vector<CellPos> chosen;
   for (int row = 0; row < grid.Rows(); ++row) {
