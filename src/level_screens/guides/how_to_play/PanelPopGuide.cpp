@@ -40,7 +40,7 @@ void PanelPopGuide::FillTexts() {
                                   fmt::format("{}{}", GLanguage::GUIDE_POINT, i));
   }
   for (int turns = 0; turns < kExamples; ++turns) {
-    const std::string unit = LanguageManager::GetText(turns < 2 ? GLanguage::COMMON_LINE : GLanguage::COMMON_LINES);
+    const std::string unit = LanguageManager::GetText(turns == 1 ? GLanguage::COMMON_LINE : GLanguage::COMMON_LINES);
     Get<Text>(fmt::format("TextLine{}", turns + 1)).SetText(fmt::format("{} {}", turns, unit));
   }
 }
