@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
 
-.PHONY: play build test packages format lint tidy gallery test-release test-asan test-tsan soak clean
+.PHONY: play build test packages format lint tidy gallery bench test-release test-asan test-tsan soak clean
 .NOTPARALLEL:
 
 play: build
@@ -39,6 +39,12 @@ gallery: packages
 	cmake --build --preset release --target gallery_tests
 	KESTRINE_SHOTS=$(CURDIR)/build/gallery ctest --preset release -j $(JOBS) -R '^LongGalleryShots'
 	@echo "The screenshots are in build/gallery."
+
+# Speed and memory, each beside its target.
+bench: packages
+	cmake --preset release
+	cmake --build --preset release --target kestrine-bench
+	build/release/kestrine-bench
 
 format:
 	@clang-format -i $(SOURCES)

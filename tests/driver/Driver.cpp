@@ -32,10 +32,20 @@ Driver::Driver(AppOptions options) : app_(WithSteppedClock(std::move(options))) 
   browser.onOpened.Add(browser, [this](const std::string& url) { pages_.push_back(url); });
 }
 
+void Driver::Timed(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  spent_ += std::chrono::steady_clock::now() - start;
+}
+
 void Driver::Frame() {
-  if (!std::exchange(launched_, true)) app_.Launch();
-  GetScene().Step(1.0 / kFramesPerSecond);
+  Timed([this] {
+    if (!std::exchange(launched_, true)) app_.Launch();
+    GetScene().Step(1.0 / kFramesPerSecond);
+  });
   Dispatcher::Instance().WaitForPool();
+  const auto spent = std::exchange(spent_, {});
+  if (onFrame) onFrame(spent);
 }
 
 void Driver::Step(double seconds) {
@@ -44,8 +54,10 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::Tap(Vec2 pixel) {
-  Pointer::Instance().Press(pixel);
-  Pointer::Instance().Release(pixel);
+  Timed([pixel] {
+    Pointer::Instance().Press(pixel);
+    Pointer::Instance().Release(pixel);
+  });
   Frame();
 }
 
@@ -60,7 +72,7 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 }
 
 void Driver::Back() {
-  GetScene().PressBackKey();
+  Timed([this] { GetScene().PressBackKey(); });
   Frame();
 }
 
@@ -76,10 +88,12 @@ void Driver::Open(std::string_view panel) {
     ui->OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::Home});
   }
   const UILevel level = tutorial || panel.starts_with("PanelPop") ? UILevel::PopUI : UILevel::Common;
-  if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUI(panel, level)) {
-    throw std::invalid_argument(fmt::format("there is no screen {} to open", panel));
-  }
-  GetScene().UpdateLayout();
+  Timed([&] {
+    if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUI(panel, level)) {
+      throw std::invalid_argument(fmt::format("there is no screen {} to open", panel));
+    }
+    GetScene().UpdateLayout();
+  });
 }
 
 void Driver::Quit() { GetScene().Quit(); }

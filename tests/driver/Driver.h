@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,11 +53,17 @@ class Driver {
 
   Scene& GetScene() { return app_.GetScene(); }
 
+  /// Hears after each frame how long the game really took over it and over the input that came before it.
+  std::function<void(std::chrono::duration<double>)> onFrame;
+
  private:
+  void Timed(const std::function<void()>& work);
+
   std::vector<SentEvent> events_;
   std::vector<std::string> pages_;
   App app_;
   bool launched_ = false;
+  std::chrono::duration<double> spent_{0};
 };
 
 }  // namespace kestrine

@@ -1,5 +1,7 @@
 #include "shake/WayOn.h"
 
+#include "shake/Watchdog.h"
+
 namespace kestrine {
 namespace {
 
@@ -42,6 +44,14 @@ void TapTheWayOn(Game& game) {
   // A guide leaves one button, or none and goes at any touch.
   if (buttons.size() == 1) return game.Drive().Tap(buttons.front().pixel);
   if (game.Top() == "PanelFunGuide") game.TapOver("PanelFunGuide");
+}
+
+void TakeAStep(Game& game) {
+  const std::optional<BoardReport> board = game.Drive().Board();
+  const bool playable = board && TakesTaps(*board) && !board->Cards().empty();
+  if (playable && game.CanTap("BtnGamePause")) return void(game.Play().PlayOut());
+  TapTheWayOn(game);
+  game.Wait(0.5s);
 }
 
 }  // namespace kestrine

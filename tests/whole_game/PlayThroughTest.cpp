@@ -12,15 +12,6 @@ using testing::IsEmpty;
 constexpr int kLevelCount = 200;
 constexpr int kMostStepsPerLevel = 200;
 
-/// Plays the board if it can be played, and otherwise gets past whatever covers it.
-void TakeAStep(Game& game) {
-  const std::optional<BoardReport> board = game.Drive().Board();
-  const bool playable = board && TakesTaps(*board) && !board->Cards().empty();
-  if (playable && game.CanTap("BtnGamePause")) return void(game.Play().PlayOut());
-  TapTheWayOn(game);
-  game.Wait(0.5s);
-}
-
 TEST(LongPlayThrough, FromAFreshInstallToTheLastLevelByTapsAlone) {
   Game game({.guides = true, .launch = false});
   Watchdog::Provide(std::nullopt);
