@@ -13,7 +13,7 @@ namespace {
 const GameSetup kLargestBoard{.level = 200, .size = kScreen};
 constexpr size_t kMostCards = 96;
 /// Few enough that the board stays nearly full, at the pace of a quick player.
-constexpr int kPairs = 12;
+constexpr int kPairs = 8;
 constexpr PlayStyle kPace{.perPair = 1s};
 
 /// Calls `afterFrame` with the milliseconds of each frame's input, update and layout, once `warmUp` has seen the board.

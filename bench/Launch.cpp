@@ -10,7 +10,7 @@
 namespace kestrine::bench {
 namespace {
 
-constexpr int kLaunches = 7;
+constexpr int kLaunches = 5;
 
 std::string OutputOf(const std::string& command) {
   std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
