@@ -33,7 +33,9 @@ class Process {
  public:
   /// `command` is a line for the shell, run in `folder`.
   Process(const std::filesystem::path& folder, const std::string& command) {
-    const std::string line = "cd '" + folder.string() + "' && exec " + command;
+    // The leak checker of this toolchain walks the thread-local blocks of GL drivers that have been unloaded at
+    // quit, and crashes on them in some memory layouts. The programs' leaks are checked in-process instead.
+    const std::string line = "cd '" + folder.string() + "' && export ASAN_OPTIONS=detect_leaks=0 && exec " + command;
     pid_ = fork();
     if (pid_ != 0) return;
     execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
