@@ -243,6 +243,26 @@ TEST(AlbumShelves, ATabListsItsAlbumsFromTheTopAndIsReportedOnce) {
   EXPECT_THAT(game.TakeEventNames(), ElementsAre("album_unlocked_click"));
 }
 
+TEST(AlbumShelves, TheTabThatIsOnIsLit) {
+  Game game({.level = 20});
+  const auto lit = [&game] {
+    const bool locked = game.Showing("PanelThemeAlbum/ImgInteractableMasklock");
+    const bool owned = game.Showing("PanelThemeAlbum/ImgInteractableMaskUnlock");
+    return locked == owned ? "both or neither" : locked ? "not owned" : "owned";
+  };
+  OpenAlbums(game);
+  EXPECT_STREQ(lit(), "not owned");
+  game.Tap("ToggleBg").Wait(0.3s);
+  EXPECT_STREQ(lit(), "owned");
+  game.Tap("ToggleTheme").Wait(0.3s);
+  EXPECT_STREQ(lit(), "not owned");
+
+  game.Tap("BtnNavBack").Wait(0.6s).DismissAd();
+  Announce(game, kGourmet);
+  game.Tap("BtnCollect").Wait(1s);
+  EXPECT_STREQ(lit(), "owned");
+}
+
 TEST(AlbumShelves, ADragThatStartsOnAnAlbumScrollsAndOpensNothing) {
   Game game;
   OpenAlbums(game).Drive().Drag({540, 1600}, {540, 500});

@@ -27,12 +27,13 @@ PanelThemeAlbum* PanelThemeAlbum::IfOpen() {
 }
 
 void PanelThemeAlbum::InitUI() {
-  for (Toggle* tab : {&*ToggleTheme, &*ToggleBg}) {
+  for (Toggle* tab : {&*ToggleTheme, &*ToggleBg, &*ToggleUnLocked, &*ToggleLocked}) {
     tab->onValueChanged.Add(this, [this](bool isOn) { OnToggleClick(isOn); });
   }
   HaveNewThemeUnlock = mData().haveNewThemeUnlock;
   OnClick(BtnNavBack, &PanelThemeAlbum::OnBtnCloseClick);
   RefreshDataList(!HaveNewThemeUnlock);
+  ShowMasks(ToggleLocked->IsOn());
   NewThemeUnlock();
   RegisterEvent({GEvent::IAP_Subscript});
 }
@@ -52,7 +53,13 @@ void PanelThemeAlbum::OnToggleClick(bool isOn) {
   if (!isOn) return;
   PlayClick();
   RefreshDataList(!HaveNewThemeUnlock);
+  ShowMasks(ToggleTheme->IsOn());
   Analytics::Report(ToggleTheme->IsOn() ? GAnalyticKey::album_locked_click : GAnalyticKey::album_unlocked_click);
+}
+
+void PanelThemeAlbum::ShowMasks(bool lockedTab) {
+  ImgInteractableMasklock->SetActive(lockedTab);
+  ImgInteractableMaskUnlock->SetActive(!lockedTab);
 }
 
 void PanelThemeAlbum::OnBtnCloseClick() {
@@ -74,6 +81,9 @@ bool PanelThemeAlbum::CanClose() const {
 
 void PanelThemeAlbum::RefreshList(bool returnToTop) {
   ContentTheme->DestroyChildren();
+  ContentBackGround->DestroyChildren();
+  TextLockedSeleted->SetActive(ToggleTheme->IsOn());
+  TextUnLockedSeleted->SetActive(!ToggleTheme->IsOn());
   int shown = 0;
   for (size_t position = 0; position < _listOwnedThemeDataList.size(); ++position) {
     ThemeData& album = *_listOwnedThemeDataList[position];

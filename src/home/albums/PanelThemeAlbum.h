@@ -40,6 +40,7 @@ class PanelThemeAlbum : public Panel<PanelThemeAlbumData> {
   void OnToggleClick(bool isOn);
   void OnBtnCloseClick();
   void RefreshList(bool returnToTop);
+  void ShowMasks(bool lockedTab);
   void FitShelves(int albumCount);
   void ScrollTo(float offset);
   Routine GoDown();
@@ -49,9 +50,18 @@ class PanelThemeAlbum : public Panel<PanelThemeAlbumData> {
   /// The tab of the locked albums, and that of the owned ones.
   Child<Toggle> ToggleTheme{this, "ToggleTheme"};
   Child<Toggle> ToggleBg{this, "ToggleBg"};
+  /// A second pair of the same tabs, which the layout may show instead.
+  Child<Toggle> ToggleLocked{this, "ToggleLocked"};
+  Child<Toggle> ToggleUnLocked{this, "ToggleUnLocked"};
+  Child<> TextLockedSeleted{this, "TextLockedSeleted"};
+  Child<> TextUnLockedSeleted{this, "TextUnLockedSeleted"};
+  /// Lights the tab that is on.
+  Child<> ImgInteractableMasklock{this, "ImgInteractableMasklock"};
+  Child<> ImgInteractableMaskUnlock{this, "ImgInteractableMaskUnlock"};
   Child<> ImgPoint{this, "ImgPoint"};
   Child<ScrollView> ScrollPanelThemeBg{this, "ScrollPanelThemeBg"};
   Child<LayoutGroup> ContentTheme{this, "ContentTheme"};
+  Child<> ContentBackGround{this, "ContentBackGround"};
   Child<> Shelves{this, "Shelves"};
   Child<> AllOwned{this, "AllOwned"};
 

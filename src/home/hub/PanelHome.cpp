@@ -9,6 +9,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/config/SoundConfig.h"
 #include "framework/dates/DateManager.h"
+#include "framework/effects/ParticleManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/ports/Analytics.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr float kBounceInterval = 4;
 constexpr float kInterstitialHoldSeconds = 2;
-constexpr float kVipCountdownInterval = 0.5f;
+constexpr float kVipCountdownDelay = 0.5f;
+constexpr float kVipCountdownTick = 1;
 constexpr int kSpinsWithRedDot = 5;
 constexpr int kDefaultBackground = 5;
 
@@ -56,8 +58,9 @@ void LoadDailyChallengeDataFromOldVersion() {
 }  // namespace
 
 void PanelHome::OnOpen() {
-  RegisterEvent({GEvent::IAP_GetVIPAward, GEvent::Home_GameBegin, GEvent::Home_HideInterstitiasl,
-                 GEvent::Test_GreenScreen, GEvent::UI_ClosePanel});
+  RegisterEvent({GEvent::IAP_GetVIPAward, GEvent::Home_GameBegin, GEvent::Home_TutorialBegin,
+                 GEvent::Home_HideInterstitiasl, GEvent::Test_GreenScreen, GEvent::UI_ClosePanel,
+                 GEvent::UI_BackToHome});
   WireButtons();
   WireTestPanel();
   ThemeManager::Instance().CheckEvents();
@@ -155,6 +158,7 @@ void PanelHome::Refresh() {
   RefreshTestPanel();
   BtnGamePlay->SetTitle(
       fmt::format("{} {}", LanguageManager::GetText(GLanguage::COMMON_LEVEL), LevelManager::PlayingIndex() + 1));
+  ParticleManager::ChangeSortingOrder(efx_home_bg, EffectiveSortingOrder());
   RefreshVipAward();
   BtnLuckyDraw->ImgPoint->SetActive(StatusManager::LuckyDailyTime() < kSpinsWithRedDot);
   RefreshAlbumDot();
@@ -185,8 +189,12 @@ void PanelHome::RefreshVipAward() {
     TextCollect->SetText(seconds > 0 ? fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
                                      : LanguageManager::GetText(GLanguage::COMMON_COLLECT));
     if (seconds <= 0) vipCountdown_.Stop();
+    return seconds;
   };
-  Chain(this).Call(showWait).Wait(kVipCountdownInterval).Repeat().StartAs(vipCountdown_);
+  if (showWait() <= 0) return;
+  vipCountdown_ = Delay(this, kVipCountdownDelay, [this, showWait] {
+    Chain(this).Call([showWait] { showWait(); }).Wait(kVipCountdownTick).Repeat().StartAs(vipCountdown_);
+  });
 }
 
 void PanelHome::StartTitleBounce() {

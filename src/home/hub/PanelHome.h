@@ -53,6 +53,7 @@ class PanelHome : public Panel<PanelHomeData> {
   Child<Image> ImgPointbg{this, "ImgPointbg"};
   Child<> ImgTestBg{this, "ImgTestBg"};
   Child<Toggle> ToggleShowLog{this, "ToggleShowLog"};
+  Child<> efx_home_bg{this, "efx_home_bg"};
 
   LaunchQueue launchPopList{this};
   Action titleBounce_;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/analytics/GAnalyticKey.h"
 #include "framework/dates/TimeTool.h"
+#include "framework/effects/ParticleManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/ports/Analytics.h"
 #include "framework/ports/RemoteConfig.h"
@@ -47,8 +48,7 @@ void PanelPopLuckyDraw::InitUI() {
   OnClick(BtnUpgrade, &PanelPopLuckyDraw::OnBtnUpgradeClick);
   OnClick(BtnPopClose, &PanelPopLuckyDraw::OnBtnCloseClick);
   BtnDrawFake->SetInteractable(false);
-  Get("efx_luckdraw_face").SetActive(!StatusManager::OnSubscription());
-  Get("efx_luckdraw_face_vip").SetActive(StatusManager::OnSubscription());
+  ShowEffects();
 
   _freeDraw = !TimeTool::IsSameDay(StatusManager::LastFreeDrawDate(), Clock::Now());
   tiers_ = ReadTiers();
@@ -64,6 +64,16 @@ void PanelPopLuckyDraw::OnClose() {
 }
 
 // What shows.
+
+void PanelPopLuckyDraw::ShowEffects() {
+  const bool subscriber = StatusManager::OnSubscription();
+  Node& face = Get(subscriber ? "efx_luckdraw_face_vip" : "efx_luckdraw_face");
+  Get(subscriber ? "efx_luckdraw_face" : "efx_luckdraw_face_vip").SetActive(false);
+  face.SetActive(true);
+  for (Node* effect : {&Get("efx_luckdraw_bg"), &face}) {
+    ParticleManager::ChangeSortingOrder(*effect, EffectiveSortingOrder());
+  }
+}
 
 void PanelPopLuckyDraw::SetUpgrade(int upgrade) {
   _upgrade = std::clamp(upgrade, 0, int(tiers_.size()) - 1);

@@ -23,6 +23,7 @@ class PanelPopLuckyDraw : public Panel<> {
   const WheelTier& Tier() const { return tiers_[_upgrade]; }
   bool AtLastTier() const { return _upgrade + 1 == int(tiers_.size()); }
   void SetUpgrade(int upgrade);
+  void ShowEffects();
   void RefreshTier();
   void RefreshSpinsLeft();
   void RefreshBtn();
