@@ -188,5 +188,46 @@ TEST(EventCountdown, PublishesTheTimeLeftUntilItIsOver) {
   EXPECT_FALSE(manager.OnCountDown());
 }
 
+TEST(EventCountdown, CountsTheDaysLeftOfADatedEventFromItsDateAndOfAnyOtherItsWholeLimit) {
+  struct Case {
+    DateTime now;
+    int listIndex;
+    double daysLeft;
+  };
+  for (const auto& [now, listIndex, daysLeft] : {Case{MakeDate(2026, 11, 2) + 12h, kHalloween, 4.5},
+                                                 {MakeDate(2026, 11, 9), kHalloween, 0},
+                                                 {MakeDate(2026, 11, 2), kBeach, 7}}) {
+    GameSetup setup = BeforeHalloween(1, 0s);
+    setup.now = now;
+    Game game(setup);
+    DailyChallengeManager& manager = DailyChallengeManager::Instance();
+    manager.TimeSet(EventAt(listIndex));
+    EXPECT_NEAR(manager.TimeLast(), daysLeft, 0.001) << "the game has run a few seconds since it began";
+  }
+}
+
+TEST(EventCountdown, StartsTheOlderChallengeAgainOnlyWhenItHadBegunAndIsOfAnotherKind) {
+  for (const bool begun : {false, true}) {
+    for (const int typeId : {0, 1}) {
+      Game game({.level = 20});
+      const DateTime begunAt = Clock::Now() - std::chrono::days(3);
+      StatusManager::DailyChallengeTypeId.Set(typeId);
+      if (begun) StatusManager::DailyChallengeStartDate.Set(begunAt);
+      StatusManager::DailyChallengePlayingId.Set(4);
+      StatusManager::DailyChallengeUnlock.Set(std::vector<bool>(7, true));
+      StatusManager::DailyThemeUnlockShow.Set(true);
+
+      DailyChallengeManager::ResetDailyChanlenge();
+      const bool reset = begun && typeId != 0;
+      SCOPED_TRACE(testing::Message() << "begun " << begun << ", kind " << typeId);
+      EXPECT_EQ(StatusManager::DailyChallengeTypeId(), reset ? 0 : typeId);
+      EXPECT_EQ(StatusManager::DailyChallengePlayingId(), reset ? 0 : 4);
+      EXPECT_EQ(StatusManager::DailyChallengeUnlock(), std::vector<bool>(7, !reset));
+      EXPECT_EQ(StatusManager::DailyThemeUnlockShow(), !reset);
+      EXPECT_EQ(Clock::Now() - StatusManager::DailyChallengeStartDate() > std::chrono::days(1), !reset);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrine

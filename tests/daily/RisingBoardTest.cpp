@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "daily/rising/EndlessGameManager.h"
+#include "engine/widgets/Line.h"
 #include "framework/core/TypedEvents.h"
 #include "framework/screens/LevelRoutes.h"
 #include "support/EventDay.h"
@@ -112,6 +113,27 @@ TEST(RisingBoard, NoLinkRunsBelowTheNewestRow) {
   for (const CellPos cell : {CellPos{3, 2}, {3, 4}}) EndlessGameManager::Instance().CardAt(cell).SetImgId(20);
   player.Tap({3, 2}).Tap({3, 4});
   EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(18));
+}
+
+TEST(RisingBoard, ALinkLeavesOneThinOrangeLineForFourTenthsOfASecond) {
+  Game game({.ads = false});
+  Player player = StartDay(game, {.revise = AllAlike});
+  // Cards lie between them, so the path runs through the blank row above.
+  player.Tap({1, 1}).Tap({1, 3});
+  game.Wait(0.05s);
+  const auto* line = dynamic_cast<const Line*>(game.Showing("EndlessLinkLine"));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->GetColor(), Color::Rgb(0xef9200));
+  ASSERT_THAT(line->Points(), SizeIs(4));
+  EXPECT_FLOAT_EQ(line->Points()[1].y, line->Points()[2].y);
+  EXPECT_GT(line->Points()[1].y, line->Points()[0].y);
+  EXPECT_FALSE(game.Showing("mlinkline"));
+
+  player.Tap({2, 1}).Tap({2, 2});
+  game.Wait(0.05s);
+  EXPECT_THAT(UIManager::Instance().TopPanel()->FindAll<Line>(), SizeIs(1)) << "a new link takes the old one's place";
+  EXPECT_TRUE(game.Wait(0.3s).Showing("EndlessLinkLine"));
+  EXPECT_FALSE(game.Wait(0.1s).Showing("EndlessLinkLine"));
 }
 
 TEST(RisingBoard, CardsEndOnTheirCellsWhenOneFallOvertakesAnother) {

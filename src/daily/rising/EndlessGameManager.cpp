@@ -4,7 +4,9 @@
 
 #include "board/GameManager.h"
 #include "engine/audio/AudioKit.h"
+#include "engine/layout/Layouts.h"
 #include "engine/motion/Actions.h"
+#include "engine/widgets/Line.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SoundConfig.h"
 #include "framework/core/Utils.h"
@@ -32,7 +34,7 @@ void EndlessGameManager::InitGame(EndlessLevelData levelData, Holders holders) {
 void EndlessGameManager::LeaveBoard() {
   board_.Reset();
   RemoveAllRows();
-  if (holders_.lines) holders_.lines->HideAllLine();
+  if (holders_.lines) holders_.lines->DestroyChildren();
 }
 
 void EndlessGameManager::InitOneLine(bool blankLine) {
@@ -109,12 +111,19 @@ void EndlessGameManager::TestPair(CellGameCard& first, CellGameCard& second) {
     AudioKit::PlaySound(SoundConfig::Eff_CompareFail);
     return;
   }
-  holders_.lines->Show(WorldPoints(*path), LinkLines::Look::Linked, kLinkSeconds);
+  ShowLine(*path, kLinkSeconds);
   SendEvent(GEvent::Game_RestoreHintCountDown);
   first.AniDismiss();
   second.AniDismiss();
   AudioKit::PlaySound(SoundConfig::Eff_CompareSuccess);
   HandleCardDismiss();
+}
+
+void EndlessGameManager::ShowLine(const LinkPath& path, float seconds) {
+  holders_.lines->DestroyChildren();
+  auto& line = Layouts::Instantiate<Line>("EndlessLinkLine", *holders_.lines);
+  line.SetWorldPoints(WorldPoints(path));
+  Delay(line, seconds, [&line] { line.Destroy(); });
 }
 
 void EndlessGameManager::HandleCardDismiss() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/cards/CardBoard.h"
-#include "board/cards/LinkLines.h"
 #include "framework/core/ManagerBase.h"
 #include "framework/levels/EndlessLevelData.h"
 
@@ -15,7 +14,8 @@ class EndlessGameManager : public ManagerBase<EndlessGameManager, 60000>, public
   struct Holders {
     Ref<Node> slots;
     Ref<Node> cards;
-    Ref<LinkLines> lines;
+    /// Above the cards: where the line of a linked pair is drawn.
+    Ref<Node> lines;
   };
 
   /// Starts a board with no rows, in place of the last one.
@@ -43,6 +43,8 @@ class EndlessGameManager : public ManagerBase<EndlessGameManager, 60000>, public
   bool HasCard(int row) const;
 
   void TestPair(CellGameCard& first, CellGameCard& second) override;
+  /// In place of any line drawn before, for `seconds`.
+  void ShowLine(const LinkPath& path, float seconds);
   void HandleCardDismiss();
   void CardFlow();
 

@@ -108,7 +108,7 @@ void PanelEndlessGame::StartBoard() {
 
 void PanelEndlessGame::InitLevelData() {
   const PanelEndlessGameData& day = mData();
-  _endlessGameManager.InitGame(*day.levelData, {*ImgBoardCardBgBg, *ImgBoardCardBg, Get<LinkLines>("LinkLines")});
+  _endlessGameManager.InitGame(*day.levelData, {*ImgBoardCardBgBg, *ImgBoardCardBg, Get("ImgLinkLines")});
   _isLowerDifficuly = !day.havePlayed && day.eventData->isOver ? day.eventData->lowerDifficultCount : 0;
 }
 
