@@ -85,6 +85,20 @@ TEST(Picking, AMemoryCardShowsItsPictureForAMoment) {
   EXPECT_FALSE(game.Wait(0.3s).Showing("ImgCardIcon"));
 }
 
+TEST(Hinting, TheHintedPairShrinksWobblesGrowsAndRestsEachRound) {
+  Game game(DrawnLevel{{"ab", "ab"}}.Setup());
+  game.Play();
+  GameManager::Instance().Hint();
+  const auto face = [] { return GameManager::Instance().CardAt({1, 1}).Get("ImgCardBg").Scale().x; };
+  game.Wait(0.33s);
+  EXPECT_NEAR(face(), 0.7f, 0.02f);
+  game.Wait(0.85s);
+  EXPECT_FLOAT_EQ(face(), 1) << "a third of a second at rest ends each round";
+  game.Wait(0.25s);
+  EXPECT_LT(face(), 0.95f) << "and the next round has begun";
+  EXPECT_TRUE(Glows({1, 1}));
+}
+
 TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   Game game(DrawnLevel{.rows = {"aa", "bc", "bc", "dd"}, .flow = GEnum_Direction::Up}.Setup());
   Player player = game.Play();
