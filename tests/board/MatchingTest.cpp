@@ -110,6 +110,20 @@ TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   EXPECT_THAT(DrawingOf(player.Board()), ElementsAre("bc", "bc", "dd", ".."));
 }
 
+TEST(Sliding, ALongLineHoldsTheInputLongerExceptOnARandomLevel) {
+  // Whichever way it slides, six cards of the top row or of the first column move.
+  const BoardDrawing rows{".bcdefg.", "b.......", "c.......", "d..aa...",
+                          "e.......", "f.......", "g.......", "........"};
+  for (const auto& [flow, held] : {std::pair{GEnum_Direction::Up, 0.48s}, {GEnum_Direction::Random, 0.4s}}) {
+    SCOPED_TRACE(int(flow));
+    Game game(DrawnLevel{.rows = rows, .flow = flow}.Setup());
+    Player player = game.Play();
+    player.Tap({4, 4}).Tap({4, 5});
+    EXPECT_TRUE(game.Wait(0.5s + held - 0.03s).Screen().blocked);
+    EXPECT_FALSE(game.Wait(0.05s).Screen().blocked);
+  }
+}
+
 TEST(Sliding, AShuffleThatOverlapsASlideLeavesEveryCardOnItsCell) {
   for (const auto flow : {GEnum_Direction::Down, GEnum_Direction::Random, GEnum_Direction::Diffusion}) {
     Game game(DrawnLevel{.rows = {"abc", "abc", "dee", "dff"}, .flow = flow}.Setup());
