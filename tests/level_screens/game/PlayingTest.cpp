@@ -86,6 +86,9 @@ TEST(LevelClock, ItsGuideShowsOnceAndHoldsItUntilATapAfterTwoSeconds) {
   game.Play();
   const auto time = game.TextOf("TextTimeCount");
   EXPECT_FALSE(game.CanTap("ImgTimeGuidBg"));
+  EXPECT_EQ(game.Showing("ImgTimeGuidBg")->Get("Note").Scale(), Vec2(0))
+      << "the words come half a second after the dark";
+  EXPECT_EQ(game.Wait(0.8s).Showing("ImgTimeGuidBg")->Get("Note").Scale(), Vec2(1));
   game.Wait(2s);
   EXPECT_EQ(game.TextOf("TextTimeCount"), time);
   game.Tap("ImgTimeGuidBg");
