@@ -96,7 +96,10 @@ int GameManager::CardFlow() {
     if (holdsInput_) ReleaseInput();
     return 0;
   }
-  if (_playingLevelData.flowDirection == GEnum_Direction::Random) {
+  // A random flow lets go as soon as the usual wait has passed, though one of its lines may take longer.
+  const bool random = _playingLevelData.flowDirection == GEnum_Direction::Random;
+  const float usualWait = _interactable;
+  if (random) {
     for (CellGameCard* card : AllCards()) card->CompleteMoves();
   }
   const GEnum_Direction direction = flowCycle_.Next();
@@ -109,7 +112,7 @@ int GameManager::CardFlow() {
   BoardGrid grid = Grid();
   const std::vector<CardMove> moves = SlideCards(grid, direction);
   _interactable = std::max(_interactable, SlideViews(moves));
-  After(_interactable, [this] { ReleaseInput(); });
+  After(random ? usualWait : _interactable, [this] { ReleaseInput(); });
   return int(moves.size());
 }
 

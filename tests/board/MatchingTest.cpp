@@ -85,6 +85,20 @@ TEST(Picking, AMemoryCardShowsItsPictureForAMoment) {
   EXPECT_FALSE(game.Wait(0.3s).Showing("ImgCardIcon"));
 }
 
+TEST(Hinting, TheHintedPairShrinksWobblesGrowsAndRestsEachRound) {
+  Game game(DrawnLevel{{"ab", "ab"}}.Setup());
+  game.Play();
+  GameManager::Instance().Hint();
+  const auto face = [] { return GameManager::Instance().CardAt({1, 1}).Get("ImgCardBg").Scale().x; };
+  game.Wait(0.33s);
+  EXPECT_NEAR(face(), 0.7f, 0.02f);
+  game.Wait(0.85s);
+  EXPECT_FLOAT_EQ(face(), 1) << "a third of a second at rest ends each round";
+  game.Wait(0.25s);
+  EXPECT_LT(face(), 0.95f) << "and the next round has begun";
+  EXPECT_TRUE(Glows({1, 1}));
+}
+
 TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   Game game(DrawnLevel{.rows = {"aa", "bc", "bc", "dd"}, .flow = GEnum_Direction::Up}.Setup());
   Player player = game.Play();
@@ -94,6 +108,20 @@ TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   EXPECT_TRUE(game.Wait(0.4s).Screen().blocked);
   EXPECT_FALSE(game.Wait(0.1s).Screen().blocked);
   EXPECT_THAT(DrawingOf(player.Board()), ElementsAre("bc", "bc", "dd", ".."));
+}
+
+TEST(Sliding, ALongLineHoldsTheInputLongerExceptOnARandomLevel) {
+  // Whichever way it slides, six cards of the top row or of the first column move.
+  const BoardDrawing rows{".bcdefg.", "b.......", "c.......", "d..aa...",
+                          "e.......", "f.......", "g.......", "........"};
+  for (const auto& [flow, held] : {std::pair{GEnum_Direction::Up, 0.48s}, {GEnum_Direction::Random, 0.4s}}) {
+    SCOPED_TRACE(int(flow));
+    Game game(DrawnLevel{.rows = rows, .flow = flow}.Setup());
+    Player player = game.Play();
+    player.Tap({4, 4}).Tap({4, 5});
+    EXPECT_TRUE(game.Wait(0.5s + held - 0.03s).Screen().blocked);
+    EXPECT_FALSE(game.Wait(0.05s).Screen().blocked);
+  }
 }
 
 TEST(Sliding, AShuffleThatOverlapsASlideLeavesEveryCardOnItsCell) {

@@ -58,7 +58,10 @@ TEST(LevelComplete, TheShowCountsTheStarsInAndThenOffersItsButtons) {
   EXPECT_EQ(game.TextOf("TextTimeCount"), "0:00");
   EXPECT_EQ(game.TextOf("TextRewardCount"), "+30");
 
-  game.Wait(4.2s);
+  game.Wait(3.4s);
+  EXPECT_TRUE(game.Showing("BtnAdReward"));
+  EXPECT_FALSE(game.CanTap("BtnAdReward")) << "armed at 5.1 s, it waits for its fade";
+  game.Wait(0.8s);
   EXPECT_TRUE(game.CanTap("BtnAdReward"));
   EXPECT_FALSE(game.CanTap("BtnReward"));
   game.Wait(0.3s);

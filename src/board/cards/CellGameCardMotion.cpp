@@ -118,7 +118,7 @@ void CellGameCard::AniHint(float second) {
   for (const float degrees : {-kHintDegrees, kHintDegrees, 0.f}) {
     wobble.Append(tween::Rotate(ImgCardBg, degrees, third / 3));
   }
-  wobble.Append(tween::Scale(ImgCardBg, 1, third)).Join(tween::Fade(ImgHintGlow, 0, third));
+  wobble.Append(tween::Scale(ImgCardBg, 1, third)).Join(tween::Fade(ImgHintGlow, 0, third)).Wait(third);
   face_ = wobble.SetLoops(kForever).SetId("AniHint" + Name());
 }
 

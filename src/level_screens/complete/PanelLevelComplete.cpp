@@ -60,6 +60,8 @@ void PanelLevelComplete::ArmVideoButton() {
   if (addedReward) return;
   BtnAdReward->AddRewardedVideoListener(RewardedVideoType::Complete,
                                         {this, [this](bool getReward) { OnBtnVideoClick(getReward); }});
+  // Armed as it settles, it still waits for its fade before it takes a tap.
+  if (!videoTakesTaps_) BtnAdReward->Interactable(false);
 }
 
 void PanelLevelComplete::OnBtnNextClick() {

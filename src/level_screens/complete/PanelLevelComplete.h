@@ -52,6 +52,7 @@ class PanelLevelComplete : public Panel<PanelLevelCompleteData> {
   void PopRewardButtons();
   Tween FadeRewardButtonsIn();
   Tween FadeNextButtonIn();
+  void OpenVideoButton();
   void ShowPayout(int gems);
   void ShowGems(int gems);
   void InviteToChallenge();
@@ -70,6 +71,7 @@ class PanelLevelComplete : public Panel<PanelLevelCompleteData> {
   Callback<> EventCallBack;
   bool addedReward = false;
   bool albumAwarded_ = false;
+  bool videoTakesTaps_ = false;
 };
 
 }  // namespace kestrine

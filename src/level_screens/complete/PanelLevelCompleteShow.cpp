@@ -56,6 +56,7 @@ void PanelLevelComplete::PlayShow() {
 Tween PanelLevelComplete::RewardPath() {
   Get("RewardButtons").SetActive(true);
   BtnAdReward->SetActive(OffersVideo(LevelsWon()));
+  BtnAdReward->Interactable(false);
   BtnReward->SetInteractable(false);
   Delay(this, kFanfareAt, [] { AudioKit::PlaySound(SoundConfig::Eff_LevelSuccess); });
   return Sequence(this)
@@ -135,13 +136,23 @@ void PanelLevelComplete::PopRewardButtons() {
 }
 
 Tween PanelLevelComplete::FadeRewardButtonsIn() {
-  return Sequence(this).Append(tween::FadeGroup(BtnAdReward, 1, kBeat)).Wait(kVideoAlone).Append(FadeNextButtonIn());
+  return Sequence(this)
+      .Append(tween::FadeGroup(BtnAdReward, 1, kBeat))
+      .Wait(kVideoAlone)
+      .Call([this] { OpenVideoButton(); })
+      .Append(FadeNextButtonIn());
 }
 
 Tween PanelLevelComplete::FadeNextButtonIn() {
   return Sequence(this).Append(tween::FadeGroup(BtnReward, 1, kBeat)).Call([this] {
     BtnReward->SetInteractable(true);
   });
+}
+
+void PanelLevelComplete::OpenVideoButton() {
+  videoTakesTaps_ = true;
+  // A button without a video loaded takes the tap too; the ad layer then reports that none was ready.
+  if (!addedReward && OffersVideo(LevelsWon())) BtnAdReward->Interactable(true);
 }
 
 void PanelLevelComplete::ShowPayout(int gems) {

@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kBarTravel = 450;
 constexpr float kBarSeconds = 1;
+/// The bars stand still for a moment before the cards come.
+constexpr float kBarsRest = 1;
 constexpr int kDefaultBackground = 5;
 /// Each of the first levels has a start event of its own.
 constexpr int kNumberedStarts = 15;
@@ -169,7 +171,7 @@ void PanelGame::SlideBarsIn() {
     Get(name).SetAnchoredPosition({0, from});
     slide.Insert(0, tween::AnchorPosY(Get(name), 0, kBarSeconds));
   }
-  opening_ = slide.OnComplete(this, [this] {
+  opening_ = slide.Wait(kBarsRest).OnComplete(this, [this] {
     StartRoutine(level_, StartLevel());
     UIManager::Instance().SetPointEnable(true);
   });

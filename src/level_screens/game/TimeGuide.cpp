@@ -13,6 +13,8 @@ constexpr char kTweenId[] = "TimeGuide";
 constexpr int kClockOrder = 500;
 constexpr float kMaskAlpha = 0.8f;
 constexpr float kFadeSeconds = 0.5f;
+/// Between the dark and the words.
+constexpr float kInfoDelay = 0.5f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kReadingSeconds = 2;
 /// From the clock, in canvas units.
@@ -30,6 +32,7 @@ void TimeGuide::Show(Node& clock, Callback<> onClosed) {
   Note->SetScale(0);
   Sequence(this)
       .Append(tween::Fade(ImgTimeGuidMask, kMaskAlpha, kFadeSeconds))
+      .Wait(kInfoDelay)
       .Append(tween::Scale(Note, 1, kPopSeconds).SetEase(Ease::OutBack))
       .SetId(kTweenId);
 

@@ -34,6 +34,8 @@ constexpr float kNextStepDelay = 1;
 constexpr float kStepLeadIn = 0.01f;
 constexpr float kGatherSeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.5f;
+/// After the cards have gathered, and after they have shrunk away.
+constexpr float kSkipPause = 0.5f;
 
 constexpr char kHandTweens[] = "HandAnim";
 constexpr float kHandBeat = 0.1f;
@@ -128,9 +130,9 @@ void TutorialBoard::TutorialSkipAnim() {
   HoldInput(true);
   for (CellGameCard* card : Board().ActiveCards()) {
     card->SlideTo(Vec2(0), kGatherSeconds, Ease::InBack);
-    tween::Scale(*card, 0, kShrinkSeconds).SetDelay(kGatherSeconds);
+    tween::Scale(*card, 0, kShrinkSeconds).SetDelay(kGatherSeconds + kSkipPause);
   }
-  Delay(script_, kGatherSeconds + kShrinkSeconds, [this] { HoldInput(false); });
+  Delay(script_, kGatherSeconds + kSkipPause + kShrinkSeconds + kSkipPause, [this] { HoldInput(false); });
 }
 
 void TutorialBoard::Stop() {

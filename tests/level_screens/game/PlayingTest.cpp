@@ -3,6 +3,7 @@
 #include "board/DrawnLevel.h"
 #include "board/GameManager.h"
 #include "engine/input/Pointer.h"
+#include "framework/panels/UIManager.h"
 #include "framework/state/StatusManager.h"
 
 namespace kestrine {
@@ -42,6 +43,19 @@ INSTANTIATE_TEST_SUITE_P(Each, ShippedLevel,
                                          Feature{"Diffusion", 56}, Feature{"Random", 66}),
                          [](const auto& each) { return each.param.name; });
 
+TEST(LevelScreen, ItsBarsSlideInAndRestASecondBeforeTheLevelStarts) {
+  Game game;
+  game.WaitForButton("BtnGamePlay").Tap("BtnGamePlay").WaitForPanel("PanelGame").TakeEvents();
+  game.Wait(1.8s);
+  EXPECT_FALSE(UIManager::Instance().GetPointEnable());
+  EXPECT_EQ(game.Drive().Board(), std::nullopt);
+  EXPECT_THAT(game.TakeEventNames(), testing::Not(Contains("Level_start")));
+
+  game.Wait(0.4s);
+  EXPECT_THAT(game.TakeEventNames(), Contains("Level_start"));
+  EXPECT_NE(game.Drive().Board(), std::nullopt);
+}
+
 TEST(LevelClock, TicksOnceAndThenWaitsForTheFirstTapAndStopsUnderAPopup) {
   Game game(DrawnLevel{.rows = {"ab", "ab"}, .seconds = 60}.Setup());
   Player player = game.Play();
@@ -72,6 +86,9 @@ TEST(LevelClock, ItsGuideShowsOnceAndHoldsItUntilATapAfterTwoSeconds) {
   game.Play();
   const auto time = game.TextOf("TextTimeCount");
   EXPECT_FALSE(game.CanTap("ImgTimeGuidBg"));
+  EXPECT_EQ(game.Showing("ImgTimeGuidBg")->Get("Note").Scale(), Vec2(0))
+      << "the words come half a second after the dark";
+  EXPECT_EQ(game.Wait(0.8s).Showing("ImgTimeGuidBg")->Get("Note").Scale(), Vec2(1));
   game.Wait(2s);
   EXPECT_EQ(game.TextOf("TextTimeCount"), time);
   game.Tap("ImgTimeGuidBg");

@@ -8,8 +8,11 @@
 namespace kestrine {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 GameSetup Untaught() {
   return {.prepare = [] { StatusManager::PopTutorialShow.Set(false); }};
@@ -76,7 +79,17 @@ TEST(Tutorial, TheTwoFailedPairsShowThreeTurnsAndThenAStraightLine) {
 TEST(Tutorial, ASkipIsReportedOnceAndStartsTheGame) {
   Game game(Untaught());
   FollowTutorial(game.Open("PanelTutorial"), 5);
-  game.Tap("BtnSkip").Tap("BtnSkip").Wait(0.6s).Shot("TutorialSkipping").Wait(0.6s);
+  const auto cardScales = [&game] {
+    std::vector<float> scales;
+    for (const CellGameCard* card : game.Showing("PanelTutorial")->FindAll<CellGameCard>()) {
+      if (card->InPlay()) scales.push_back(card->Scale().x);
+    }
+    return scales;
+  };
+  game.Tap("BtnSkip").Tap("BtnSkip").Wait(0.6s).Shot("TutorialSkipping").Wait(0.3s);
+  EXPECT_THAT(cardScales(), AllOf(Not(IsEmpty()), Each(1.f)))
+      << "gathered in the middle, the cards wait before they shrink";
+  game.Wait(0.3s);
   EXPECT_THAT(game.Panels(), ElementsAre("PanelGame"));
   EXPECT_THAT(TutorialEvents(game), ElementsAre("Level_start_tutorrial", "Level_Tutorial_Skip", "click_tutorial_skip",
                                                 "Level_Tutorial_Complete"));
