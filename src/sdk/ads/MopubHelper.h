@@ -8,6 +8,13 @@
 
 namespace kestrine::Tarn_ADS {
 
+/// What the SDK is told of one network that it may call on: the class that adapts it, and that network's settings.
+struct MediatedNetwork {
+  std::string adapterConfigurationClassName;
+  std::string mediationSettingsClassName;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
 /// The ad layer's door to the mediation SDK: it passes requests down, and logs and raises the SDK's events.
 class MopubHelper : public Singleton<MopubHelper> {
  public:
@@ -52,6 +59,12 @@ class MopubHelper : public Singleton<MopubHelper> {
   void ShowNative(Id id);
   void HideNative(Id id);
   void DestroyNative(Id id);
+
+  // The SDK starts without any of these.
+  static MediatedNetwork FyberNetwork();
+  static MediatedNetwork VungleNetwork();
+  static MediatedNetwork AdColonyNetwork();
+  static MediatedNetwork SmaatoNetwork();
 
   Signal<Id> OnSdkInitSuccessEvent;
   Signal<const EventParams&> OnImpressDataEvent;
