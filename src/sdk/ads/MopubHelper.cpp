@@ -21,7 +21,7 @@ AdMediation& Sdk() { return AdMediation::Instance(); }
 
 void MopubHelper::InitMopubSDK(Id anyAdID) {
   OstraLog::Log(this, kSdk, "Start to Init");
-  Sdk().Initialize(anyAdID);
+  Sdk().Initialize({.adUnitId = anyAdID, .logLevel = "Info", .mediatedNetworks = {}});
   AddEventListener();
 }
 

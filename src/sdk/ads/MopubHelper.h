@@ -8,13 +8,6 @@
 
 namespace kestrine::Tarn_ADS {
 
-/// What the SDK is told of one network that it may call on: the class that adapts it, and that network's settings.
-struct MediatedNetwork {
-  std::string adapterConfigurationClassName;
-  std::string mediationSettingsClassName;
-  std::vector<std::pair<std::string, std::string>> settings;
-};
-
 /// The ad layer's door to the mediation SDK: it passes requests down, and logs and raises the SDK's events.
 class MopubHelper : public Singleton<MopubHelper> {
  public:
