@@ -221,6 +221,21 @@ TEST_F(AdUnits, AnEarlyTrackingRefusalLoadsEachUnitOnce) {
   EXPECT_EQ(sdk.TakeCalls(), "hide banner, hide mrec");
 }
 
+TEST_F(AdUnits, OnlyTheFixedKindsFindTheirRecordsAndTheListsNameEachKindsUnits) {
+  Start();
+  static constexpr AdType kLookalike{"Banner", "Default"};
+  EXPECT_EQ(AdConfig::GetAdData(kLookalike), nullptr);
+  EXPECT_EQ(AdConfig::GetAdData(AdType::RewardedVideo::BackupRewarded), nullptr);
+  EXPECT_EQ(AdConfig::GetAdDataById("video2"), nullptr);  // a backup unit has no record of its own
+  EXPECT_EQ(handler.GetAdTypeById("native"), &AdType::Native::Default);
+  EXPECT_EQ(AdType::RewardedVideo::MainRewarded.ToString(), "RewardedVideo_MainRewarded");
+
+  EXPECT_THAT(AdConfig::RewardedVideoIdArray(), ElementsAre("video", "video2"));
+  EXPECT_THAT(AdConfig::NativeIdArray(), ElementsAre("native"));
+  EXPECT_THAT(AdConfig::InterstitialIdArray(), ElementsAre("interstitial"));
+  EXPECT_THAT(AdConfig::MrecIdArray(), testing::IsEmpty());
+}
+
 TEST_F(AdUnits, AMinuteLongRetryReloadsOnlyAUnitThatIsStillFailing) {
   StartReady();
   const AdData& interstitial = *AdConfig::GetAdData(AdType::Interstitial::Default);
