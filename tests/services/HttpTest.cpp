@@ -75,5 +75,16 @@ TEST_F(ThreadsHttp, APictureArrivesAsItsBytesAndAFailedDownloadAsNothing) {
   EXPECT_THAT(received, ElementsAre(picture));
 }
 
+TEST_F(ThreadsHttp, AnAnswerWhoseScreenHasClosedIsDropped) {
+  struct Screen : Object {};
+  auto screen = std::make_unique<Screen>();
+  bool heard = false;
+  NetworkTool::SendGetImageRequest(peer.Url("/picture.png"), {*screen, [&](const std::string&) { heard = true; }});
+  screen.reset();
+  AwaitNetwork(game, [&] { return CountLogged(game, "下载成功") == 1; });
+  game.Drive().Frame();
+  EXPECT_FALSE(heard);
+}
+
 }  // namespace
 }  // namespace kestrine
