@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "engine/TestScene.h"
 #include "engine/core/FatalError.h"
+#include "sdk/ads/AdConfig.h"
 #include "sdk/ads/AdHandler.h"
 #include "support/ScriptedMediation.h"
 
@@ -218,6 +219,47 @@ TEST_F(AdUnits, AnEarlyTrackingRefusalLoadsEachUnitOnce) {
   EXPECT_THAT(sdk.TakeCalls(), testing::Not(testing::HasSubstr("request")));
   handler.UpdateIdfaStatus(true);
   EXPECT_EQ(sdk.TakeCalls(), "hide banner, hide mrec");
+}
+
+TEST_F(AdUnits, OnlyTheFixedKindsFindTheirRecordsAndTheListsNameEachKindsUnits) {
+  Start();
+  static constexpr AdType kLookalike{"Banner", "Default"};
+  EXPECT_EQ(AdConfig::GetAdData(kLookalike), nullptr);
+  EXPECT_EQ(AdConfig::GetAdData(AdType::RewardedVideo::BackupRewarded), nullptr);
+  EXPECT_EQ(AdConfig::GetAdDataById("video2"), nullptr);  // a backup unit has no record of its own
+  EXPECT_EQ(handler.GetAdTypeById("native"), &AdType::Native::Default);
+  EXPECT_EQ(AdType::RewardedVideo::MainRewarded.ToString(), "RewardedVideo_MainRewarded");
+
+  EXPECT_THAT(AdConfig::RewardedVideoIdArray(), ElementsAre("video", "video2"));
+  EXPECT_THAT(AdConfig::NativeIdArray(), ElementsAre("native"));
+  EXPECT_THAT(AdConfig::InterstitialIdArray(), ElementsAre("interstitial"));
+  EXPECT_THAT(AdConfig::MrecIdArray(), testing::IsEmpty());
+}
+
+TEST_F(AdUnits, AMinuteLongRetryReloadsOnlyAUnitThatIsStillFailing) {
+  StartReady();
+  const AdData& interstitial = *AdConfig::GetAdData(AdType::Interstitial::Default);
+  sdk.onInterstitialFailed.Send("interstitial", "no fill");
+
+  handler.CreateReloadAction(interstitial);
+  Wait(59.9);
+  EXPECT_EQ(sdk.TakeCalls(), "");
+  Wait(0.2);  // the retry then waits the short reload delay
+  Wait(0.3);
+  EXPECT_EQ(sdk.TakeCalls(), "request interstitial");
+
+  sdk.onInterstitialLoaded.Send("interstitial");
+  handler.CreateReloadAction(interstitial);
+  Wait(61);
+  EXPECT_EQ(sdk.TakeCalls(), "");
+}
+
+TEST_F(AdUnits, AStoppedRetryNeverRuns) {
+  StartReady();
+  sdk.onInterstitialFailed.Send("interstitial", "no fill");
+  handler.CreateReloadAction(*AdConfig::GetAdData(AdType::Interstitial::Default)).Stop();
+  Wait(61);
+  EXPECT_EQ(sdk.TakeCalls(), "");
 }
 
 }  // namespace

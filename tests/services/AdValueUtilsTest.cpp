@@ -28,8 +28,12 @@ TEST_F(AdValue, EachThresholdIsReportedOnceADayLowestFirst) {
   EXPECT_THAT(Earn(std::numeric_limits<int>::max()), ElementsAre("AdLTV_OneDay_Top10Percent"));
   EXPECT_EQ(StatusManager::PREF_IAA_VALUE(), std::numeric_limits<int>::max());
 
+  EXPECT_EQ(AdValueUtils::getIaaValueLtv().toString(),
+            "IaaValueLtv{top10=False, top20=False, top30=False, top40=False}");
+
   Clock::Instance().Skip(std::chrono::hours(24));
   EXPECT_THAT(Earn(150'000), ElementsAre("AdLTV_OneDay_Top40Percent"));
+  EXPECT_EQ(AdValueUtils::getIaaValueLtv().toString(), "IaaValueLtv{top10=True, top20=True, top30=True, top40=False}");
 }
 
 TEST_F(AdValue, AThresholdMustBePassedAndZeroSwitchesItOff) {

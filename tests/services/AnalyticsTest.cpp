@@ -56,6 +56,9 @@ TEST(ThreadsAnalytics, AnEventGoesToEachBackEndInTurnWithTheTypesThatItTakes) {
   AnalyticManager::Instance().AdImpressionTrackedEvent("", "Banner");
   EXPECT_THAT(game.TakeEvents(),
               ElementsAre(SentEvent{"Ad_impression_unit", {{"sid", "null-string"}, {"stype", "Banner"}}}));
+
+  AnalyticManager::Instance().LogEvent("Level_finish", "time", "01:05", "level", 3);
+  EXPECT_THAT(game.TakeEvents(), ElementsAre(SentEvent{"Level_finish", {{"time", "01:05"}, {"level", 3}}}));
 }
 
 TEST(ThreadsAnalytics, OutsideAReleaseBuildOnlyTheStandardEventsGoOut) {

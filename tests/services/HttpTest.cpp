@@ -3,6 +3,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "sdk/native/MobleInfoTool.h"
 #include "services/Online.h"
+#include "services/account/NetworkTool.h"
 
 namespace kestrine {
 namespace {
@@ -55,6 +56,34 @@ TEST_F(ThreadsHttp, AnInstallReportsItsReferrerOnce) {
   EXPECT_THAT(report.headers, Contains(Pair("Content-Type", "application/x-www-form-urlencoded")));
   EXPECT_THAT(report.body, StartsWith("packagename=game.kestrine&referrer=" + MobleInfoTool::Instance().UUID() +
                                       "_%7B%22trackerName%22%3A%22Organic%22%2C%22network%22"));
+}
+
+TEST_F(ThreadsHttp, APictureArrivesAsItsBytesAndAFailedDownloadAsNothing) {
+  const std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+  std::vector<std::string> received;
+  const auto outcomes = [&] { return CountLogged(game, "下载成功") + CountLogged(game, "请求失败"); };
+  const auto download = [&](int status) {
+    peer.SetHandler(Always({.body = picture, .status = status}));
+    const int before = outcomes();
+    NetworkTool::SendGetImageRequest(peer.Url("/picture.png"), {HttpClient::Instance(), [&](const std::string& bytes) {
+                                                                  received.push_back(bytes);
+                                                                }});
+    AwaitNetwork(game, [&] { return outcomes() > before; });
+  };
+  download(200);
+  download(404);
+  EXPECT_THAT(received, ElementsAre(picture));
+}
+
+TEST_F(ThreadsHttp, AnAnswerWhoseScreenHasClosedIsDropped) {
+  struct Screen : Object {};
+  auto screen = std::make_unique<Screen>();
+  bool heard = false;
+  NetworkTool::SendGetImageRequest(peer.Url("/picture.png"), {*screen, [&](const std::string&) { heard = true; }});
+  screen.reset();
+  AwaitNetwork(game, [&] { return CountLogged(game, "下载成功") == 1; });
+  game.Drive().Frame();
+  EXPECT_FALSE(heard);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ScriptedMediation final : public AdMediation {
   /// The calls since the last look, as "request banner, show banner".
   std::string TakeCalls() { return fmt::to_string(fmt::join(std::exchange(calls_, {}), ", ")); }
 
-  void Initialize(Id) override { calls_.emplace_back("initialize"); }
+  void Initialize(const AdSdkConfiguration&) override { calls_.emplace_back("initialize"); }
   bool IsInitialized() const override { return ready_; }
   void Register(AdFormat, const std::vector<std::string>& ids) override {
     registered_.insert(ids.begin(), ids.end());

@@ -64,6 +64,22 @@ struct ImpressionData {
   std::string json;
 };
 
+/// What the service is told of one ad network that it may call on: the class that adapts it, and that network's
+/// settings in order.
+struct MediatedNetwork {
+  std::string adapterConfigurationClassName;
+  std::string mediationSettingsClassName;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+/// What the service starts with.
+struct AdSdkConfiguration {
+  /// Any of the app's units: it tells the service which app this is.
+  std::string adUnitId;
+  std::string logLevel;
+  std::vector<MediatedNetwork> mediatedNetworks;
+};
+
 /// The service that supplies ads. It answers every start, request and show through its events, on the main thread and
 /// never inside the call.
 class AdMediation : public Singleton<AdMediation> {
@@ -71,7 +87,7 @@ class AdMediation : public Singleton<AdMediation> {
   using Id = const std::string&;
   using Message = const std::string&;
 
-  virtual void Initialize(Id appAdUnitId) = 0;
+  virtual void Initialize(const AdSdkConfiguration& configuration) = 0;
   virtual bool IsInitialized() const = 0;
   virtual void Register(AdFormat format, const std::vector<std::string>& adUnitIds) = 0;
   virtual bool IsRegistered(Id id) const = 0;

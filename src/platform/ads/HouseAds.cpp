@@ -25,7 +25,7 @@ float HeightOf(AdSize size) { return kHeights[size_t(size)]; }
 
 }  // namespace
 
-void HouseAds::Initialize(Id appAdUnitId) { starting_ = appAdUnitId; }
+void HouseAds::Initialize(const AdSdkConfiguration& configuration) { starting_ = configuration.adUnitId; }
 
 void HouseAds::Register(AdFormat format, const std::vector<std::string>& adUnitIds) {
   for (Id id : adUnitIds) {

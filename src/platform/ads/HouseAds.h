@@ -17,7 +17,7 @@ class HouseAds final : public AdMediation {
   static constexpr float kRetrySeconds = 30;
   static constexpr float kRefreshSeconds = 20;
 
-  void Initialize(Id appAdUnitId) override;
+  void Initialize(const AdSdkConfiguration& configuration) override;
   bool IsInitialized() const override { return initialized_; }
   void Register(AdFormat format, const std::vector<std::string>& adUnitIds) override;
   bool IsRegistered(Id id) const override { return units_.contains(id); }

@@ -12,10 +12,13 @@ using BannerPosition = AdPosition;
 using NativePosition = AdPosition;
 using BannerSize = AdSize;
 
-/// The configuration of one ad unit. Its class, not its kind, decides how `AdHandler` treats it.
-struct AdData {
-  virtual ~AdData() = default;
+/// Anything that configures an ad.
+struct IAdData {
+  virtual ~IAdData() = default;
+};
 
+/// The configuration of one ad unit. Its class, not its kind, decides how `AdHandler` treats it.
+struct AdData : IAdData {
   /// This record as a `Record`, or null when it is of another class.
   template <class Record>
   const Record* As() const {

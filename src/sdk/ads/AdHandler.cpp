@@ -151,15 +151,22 @@ void AdHandler::ShowAd(const AdType& adType, Callback<bool> rvRewardedCallBack) 
 void AdHandler::ShowAd(const ExPosAdType& placed, Callback<bool> rvRewardedCallBack) {
   const AdData* data = ReadyData(placed.GetAdType());
   if (!data) return;
-  if (data->As<BannerData>()) {
-    Helper().ShowBanner(data->Id);
-  } else if (data->As<MrecData>()) {
-    ShowMrec(data->Id, placed.GetVector4());
-  } else if (data->As<NativeData>()) {
-    ShowNative(data->Id, placed.GetVector4());
-  } else if (data->As<InterstitialData>()) {
-    ShowInterstitial(data->Id);
-  } else if (data->As<RewardedVideoData>()) {
+  ExPosAdData shown(*data);
+  shown.setVector4(placed.GetVector4());
+  ShowAdByData(shown, std::move(rvRewardedCallBack));
+}
+
+void AdHandler::ShowAdByData(const ExPosAdData& shown, Callback<bool> rvRewardedCallBack) {
+  const AdData& data = shown.getAdData();
+  if (data.As<BannerData>()) {
+    Helper().ShowBanner(data.Id);
+  } else if (data.As<MrecData>()) {
+    ShowMrec(data.Id, shown.getVector4());
+  } else if (data.As<NativeData>()) {
+    ShowNative(data.Id, shown.getVector4());
+  } else if (data.As<InterstitialData>()) {
+    ShowInterstitial(data.Id);
+  } else if (data.As<RewardedVideoData>()) {
     ShowRewardedVideo(std::move(rvRewardedCallBack));
   }
 }
@@ -290,5 +297,31 @@ void AdHandler::InitApsLogic() {
 }
 
 void AdHandler::SetBannerAutoRefresh(Id id, bool refresh) { Helper().SetAutoRefresh(id, refresh); }
+
+const AdType* AdHandler::GetAdTypeById(Id id) const { return AdConfig::GetAdTypeById(id); }
+
+bool AdHandler::NativeLoaded(Id id) const { return Helper().IsNativeAdLoaded(id); }
+bool AdHandler::InterstitialLoaded(Id id) const { return Helper().InterstitialLoaded(id); }
+bool AdHandler::RewardedVideoLoaded(Id id) const { return Helper().RewardedVideoLoaded(id); }
+
+// The retry of a failed load after a minute. Nothing arms it, so a plain load failure waits for the next event of
+// its unit.
+
+Action AdHandler::CreateReloadAction(const AdData& data) {
+  OstraLog::Log(this, TAG, "CreateReloadAction:{0}", data.Id);
+  return Util::Delay(this, AutoFailedToRetryTime, [this, &data] { ReloadAd(data); });
+}
+
+void AdHandler::CancelReloadTask(Id id) {
+  const auto found = _autoReloadDict.find(id);
+  if (found == _autoReloadDict.end()) return;
+  found->second.getCurrentSource().Stop();
+  _autoReloadDict.erase(found);
+}
+
+void AdHandler::CancelAllReloadTask() {
+  for (auto& [id, reload] : _autoReloadDict) reload.getCurrentSource().Stop();
+  _autoReloadDict.clear();
+}
 
 }  // namespace kestrine::Tarn_ADS

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/motion/Actions.h"
 #include "framework/core/EventParams.h"
 #include "sdk/ads/AdData.h"
 #include "sdk/ads/ExPosAdType.h"
@@ -17,6 +19,22 @@ enum class LoadAdStatus {
   SHOWING,  ///< the SDK was asked to show it
   SHOWN,    ///< a full-screen ad is on screen
   FAILED,   ///< it did not load, or did not play
+};
+
+/// A pending retry of one unit's load: how many were made, since when, and the handle that stops it.
+class ReloadAdData {
+ public:
+  ReloadAdData(int currentCount, std::int64_t runTimeStamp, Action source)
+      : _currentCount(currentCount), _runTimeStamp(runTimeStamp), _source(std::move(source)) {}
+
+  int getCurrentCount() const { return _currentCount; }
+  std::int64_t getTimeStamp() const { return _runTimeStamp; }
+  Action& getCurrentSource() { return _source; }
+
+ private:
+  int _currentCount;
+  std::int64_t _runTimeStamp;
+  Action _source;
 };
 
 /// Keeps the load state of every ad unit: loads and reloads them, shows and hides them by kind, and tells the game.
@@ -46,12 +64,39 @@ class AdHandler : public Singleton<AdHandler> {
   /// Brings header bidding in line with its remote switch.
   void InitApsLogic();
   void SetBannerAutoRefresh(Id id, bool refresh);
+  const AdType* GetAdTypeById(Id id) const;
+
+  /// Loads the unit again a minute from now, if it has failed by then.
+  Action CreateReloadAction(const AdData& data);
+  void CancelReloadTask(Id id);
+  void CancelAllReloadTask();
+  /// A failure is not retried on a timer: the unit loads again at its next close, expiry or failed show.
+  void ReloadAfterLoadingFailed(const AdData& /*data*/) {}
 
   LoadAdStatus GetStatus(const AdType& adType) const;
   /// An empty id always reads `IDLE`.
   LoadAdStatus GetStatusBydId(Id id) const;
   void SetStatusBydId(Id id, LoadAdStatus status) { _loadKeyValues[id] = status; }
   bool IsNeedToLoadAd(Id id) const;
+
+  bool IsIdleStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::IDLE; }
+  bool IsLoadingStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::LOADING; }
+  bool IsSuccessStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::SUCCESS; }
+  bool IsShowingStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::SHOWING; }
+  bool IsShownStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::SHOWN; }
+  bool IsFailedStatus(Id id) const { return GetStatusBydId(id) == LoadAdStatus::FAILED; }
+  void SetIdleStatus(Id id) { SetStatusBydId(id, LoadAdStatus::IDLE); }
+  void SetLoadingStatus(Id id) { SetStatusBydId(id, LoadAdStatus::LOADING); }
+  void SetSuccessStatus(Id id) { SetStatusBydId(id, LoadAdStatus::SUCCESS); }
+  void SetShowingStatus(Id id) { SetStatusBydId(id, LoadAdStatus::SHOWING); }
+  void SetShownStatus(Id id) { SetStatusBydId(id, LoadAdStatus::SHOWN); }
+  void SetFailedStatus(Id id) { SetStatusBydId(id, LoadAdStatus::FAILED); }
+  /// Banner slots answer from their state, the other kinds ask the SDK.
+  bool BannerLoaded(Id id) const { return IsSuccessStatus(id); }
+  bool MrecLoaded(Id id) const { return IsSuccessStatus(id); }
+  bool NativeLoaded(Id id) const;
+  bool InterstitialLoaded(Id id) const;
+  bool RewardedVideoLoaded(Id id) const;
 
   Signal<> OnSdkInitSuccessCallBack;
   Signal<const EventParams&> OnImpressDataCallBack;
@@ -80,11 +125,14 @@ class AdHandler : public Singleton<AdHandler> {
  private:
   static constexpr std::string_view TAG = "AdHandler";
   static constexpr float FailedToRetryTimeShort = 0.2f;
+  static constexpr float AutoFailedToRetryTime = 60;
+  static constexpr int AutoFailedToRetryCountLimited = 10;
   /// A banner slot of exactly this height is a medium rectangle.
   static constexpr float TOLERANCE = 250;
 
   // AdHandler.cpp: what the game asks for.
   const AdData* ReadyData(const AdType& adType) const;
+  void ShowAdByData(const ExPosAdData& shown, Callback<bool> rvRewardedCallBack);
   void InitialAdUnit();
   void RecreateAdUnit(const AdData& data);
   void LoadAdByData(const AdData& data, bool forceLoad = false);
@@ -135,6 +183,7 @@ class AdHandler : public Singleton<AdHandler> {
   Callback<bool> _rvRewardedCallBack;
   bool _tempRvRewardedGotten = false;
   std::map<std::string, LoadAdStatus> _loadKeyValues;
+  std::map<std::string, ReloadAdData, std::less<>> _autoReloadDict;
   /// Owns the subscriptions that end when ads are switched off.
   Scope unrewardedAds_{this};
 };

@@ -2,7 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "sdk/ads/AdType.h"
+#include "sdk/ads/AdData.h"
 
 namespace kestrine::Tarn_ADS {
 
@@ -17,6 +17,20 @@ class ExPosAdType {
 
  private:
   const AdType* _adType;
+  glm::vec4 _vector4{0};
+};
+
+/// A unit's record with the rectangle to show it in, as one show of it is handed on.
+class ExPosAdData {
+ public:
+  explicit ExPosAdData(const AdData& adData) : _adData(&adData) {}
+
+  const AdData& getAdData() const { return *_adData; }
+  glm::vec4 getVector4() const { return _vector4; }
+  void setVector4(glm::vec4 rectangle) { _vector4 = rectangle; }
+
+ private:
+  const AdData* _adData;
   glm::vec4 _vector4{0};
 };
 

@@ -1,7 +1,9 @@
 #include "sdk/ads/MopubHelper.h"
 
+#include "engine/core/Settings.h"
 #include "framework/core/OstraLog.h"
 #include "framework/core/Utils.h"
+#include "sdk/ads/AdConfig.h"
 
 namespace kestrine::Tarn_ADS {
 namespace {
@@ -19,7 +21,7 @@ AdMediation& Sdk() { return AdMediation::Instance(); }
 
 void MopubHelper::InitMopubSDK(Id anyAdID) {
   OstraLog::Log(this, kSdk, "Start to Init");
-  Sdk().Initialize(anyAdID);
+  Sdk().Initialize({.adUnitId = anyAdID, .logLevel = "Info", .mediatedNetworks = {}});
   AddEventListener();
 }
 
@@ -162,6 +164,32 @@ void MopubHelper::HideNative(Id id) {
 void MopubHelper::DestroyNative(Id id) {
   OstraLog::Log(this, kNative, "DestroyNative");
   Sdk().Destroy(id);
+}
+
+MediatedNetwork MopubHelper::FyberNetwork() {
+  return {.adapterConfigurationClassName = Settings::String("ads.networks.fyberAdapterClass"),
+          .settings = {{"appID", AdConfig::Instance().AndroidFyberAppID}}};
+}
+
+MediatedNetwork MopubHelper::VungleNetwork() {
+  return {.adapterConfigurationClassName = "Vungle",
+          .settings = {{"vungleAppId", AdConfig::Instance().AndroidVungleAppID}}};
+}
+
+MediatedNetwork MopubHelper::AdColonyNetwork() {
+  const AdConfig& config = AdConfig::Instance();
+  return {.adapterConfigurationClassName = "AdColony",
+          .settings = {{"appId", config.AndroidAdcolonyAppID},
+                       {"allZoneIds", fmt::to_string(fmt::join(config.AndroidAdcolonyZoneIds, ","))}}};
+}
+
+MediatedNetwork MopubHelper::SmaatoNetwork() {
+  const std::string& adapter = Settings::String("ads.networks.smaatoAdapterClass");
+  return {
+      .adapterConfigurationClassName = adapter,
+      .mediationSettingsClassName = adapter,
+      .settings = {
+          {"publisherId", AdConfig::Instance().AndroidSmaatoAppID}, {"httpsOnly", "true"}, {"enableLogging", "false"}}};
 }
 
 template <class... Args>

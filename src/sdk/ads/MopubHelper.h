@@ -53,6 +53,12 @@ class MopubHelper : public Singleton<MopubHelper> {
   void HideNative(Id id);
   void DestroyNative(Id id);
 
+  // The SDK starts without any of these.
+  static MediatedNetwork FyberNetwork();
+  static MediatedNetwork VungleNetwork();
+  static MediatedNetwork AdColonyNetwork();
+  static MediatedNetwork SmaatoNetwork();
+
   Signal<Id> OnSdkInitSuccessEvent;
   Signal<const EventParams&> OnImpressDataEvent;
   Signal<Id, float /*height*/> BannerLoadedSuccessEvent;

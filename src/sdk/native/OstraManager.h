@@ -16,7 +16,9 @@ class OstraManager : public Singleton<OstraManager> {
   void EmitGoogleOpenAdsShowEvent(const std::string& ignored = {});
   void EmitGoogleOpenAdsDismissEvent(const std::string& ignored = {});
 
-  /// The game never has an app-open ad of its own to show.
+  // The game has no app-open ad of its own to load or show.
+  void Init() {}
+  void openAdRequest() {}
   bool openAdIsReady() const { return false; }
   void openAdShow() { IsOpenAdsShowing = true; }
 

@@ -49,4 +49,10 @@ struct SyncDataResponse : NetworkTool::ResponseData {
   std::optional<Data> data;
 };
 
+/// Messages for whoever wants to hear that the server's copy arrived, or that an upload went through.
+struct NEventGetDataSuccess {
+  SyncDataResponse data;
+};
+struct NEventPostDataSuccess {};
+
 }  // namespace kestrine

@@ -16,6 +16,14 @@ void NetworkTool::Start(HttpRequest request, std::function<void(const HttpRespon
   client.Send(std::move(request), {client, std::move(done)});
 }
 
+void NetworkTool::SendGetImageRequest(std::string url, Callback<const std::string&> callBack) {
+  Start({std::move(url)}, [callBack](const HttpResponse& response) {
+    if (!response.Succeeded()) return Log::Info("网络调试————请求失败：{}", response.error);
+    Log::Info("下载成功");
+    callBack(response.body);
+  });
+}
+
 bool NetworkTool::LogOutcome(const HttpResponse& response) {
   Log::Info("{}{}", response.Succeeded() ? "网络调试————请求成功：" : "网络调试————请求失败：", response.error);
   return response.Succeeded();

@@ -33,6 +33,8 @@ class NetworkTool {
   static void SendGetRequest(std::string url, HttpFields headers, Completion<T> callBack) {
     Send<T>({std::move(url), std::nullopt, std::move(headers)}, std::move(callBack));
   }
+  /// Downloads a picture's bytes; `callBack` hears nothing when the download fails.
+  static void SendGetImageRequest(std::string url, Callback<const std::string&> callBack);
 
  private:
   template <class T>

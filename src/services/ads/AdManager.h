@@ -6,6 +6,7 @@
 
 #include "framework/core/EventParams.h"
 #include "framework/ports/Ads.h"
+#include "services/ads/AdValueUtils.h"
 
 namespace kestrine {
 
@@ -39,8 +40,15 @@ class AdManager : public Ads {
   bool RewardedVideoLoaded() override;
   void ShowRewardedVideo(RewardedVideoType type, Callback<bool> onReward) override;
 
+  /// The ad layer loads every video by itself.
+  void LoadRewardedVideo() {}
+
   /// From the start of a full-screen ad until shortly after it has closed.
   bool ShowingAd() const { return _showingAd; }
+  void ShowingAd(bool showing) { _showingAd = showing; }
+
+  /// Where the ad-value recorder sends its events.
+  static inline MopubAdEvent adValueEvent;
 
   /// The members of a JSON object, in order; none for an empty text, and nothing at all for any other text.
   static std::optional<EventParams> DeserializeStringToDictionary(std::string_view jsonStr);

@@ -13,6 +13,12 @@ namespace kestrine {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IaaValueLtv, top10, top20, top30, top40)
 
+std::string IaaValueLtv::toString() const {
+  const auto flag = [](bool still) { return still ? "True" : "False"; };
+  return fmt::format("IaaValueLtv{{top10={}, top20={}, top30={}, top40={}}}", flag(top10), flag(top20), flag(top30),
+                     flag(top40));
+}
+
 void AdValueUtils::recorderIaaValue(int iaaValue, AdEvent& adEvent) {
   std::int64_t sum = iaaValue;
   if (isSameDay()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/ports/Analytics.h"
@@ -23,6 +24,17 @@ class MopubAdEvent final : public AdEvent {
 
 /// Which of the day's threshold events are still to be reported.
 struct IaaValueLtv {
+  bool isTop10() const { return top10; }
+  bool isTop20() const { return top20; }
+  bool isTop30() const { return top30; }
+  bool isTop40() const { return top40; }
+  void setTop10(bool still) { top10 = still; }
+  void setTop20(bool still) { top20 = still; }
+  void setTop30(bool still) { top30 = still; }
+  void setTop40(bool still) { top40 = still; }
+  /// "IaaValueLtv{top10=True, top20=False, top30=True, top40=True}"
+  std::string toString() const;
+
   bool top10 = true;
   bool top20 = true;
   bool top30 = true;

@@ -41,6 +41,13 @@ class AnalyticManager final : public Analytics {
   void LogEvent(std::string_view eventName, const EventParams& eventDic = {}) override;
   /// No event is ever tried again; a count of 0 drops it.
   void LogEvent(std::string_view eventName, const EventParams& eventDic, int retryTime);
+  /// With one parameter, or two in this order.
+  void LogEvent(std::string_view eventName, std::string key, EventValue value) {
+    LogEvent(eventName, {{std::move(key), std::move(value)}}, kRetryTime);
+  }
+  void LogEvent(std::string_view eventName, std::string key1, EventValue value1, std::string key2, EventValue value2) {
+    LogEvent(eventName, {{std::move(key1), std::move(value1)}, {std::move(key2), std::move(value2)}}, kRetryTime);
+  }
 
   void AdImpressionTrackedEvent(std::string_view sid, std::string_view stype) override;
   /// Throws `std::out_of_range` for an impression that has no "json_representation".
@@ -60,6 +67,8 @@ class AnalyticManager final : public Analytics {
   Signal<std::string_view, const EventParams&> onEventSent;
 
  private:
+  static constexpr int kRetryTime = 3;
+
   void Echo(std::string_view eventName, const EventParams& eventDic) const;
   static void AdjustGetGoogleAdIdCallback(const std::string& googleAdId);
   void AdjustAttributionChangedCallback(const Tarn_Analytics::AttributionDic& attributionDic);
