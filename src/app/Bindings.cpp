@@ -4,6 +4,7 @@
 #include "board/BoardView.h"
 #include "board/cards/CardBoard.h"
 #include "engine/layout/Layouts.h"
+#include "framework/effects/EfxEndlessTrail.h"
 #include "framework/panels/PopBase.h"
 #include "framework/panels/UIBase.h"
 #include "framework/screens/HomeRoutes.h"
@@ -33,10 +34,12 @@ void BindWidgets() {
   Layouts::Bind<BtnLuckyDraw>("BtnLuckyDraw");
   Layouts::Bind<BtnStar>("BtnStar");
   Layouts::Bind<CellAward>("CellAward");
+  Layouts::Bind<EfxEndlessTrail>("efx_endless_trail");
   Layouts::Bind<ImgGameStar>("ImgGameStar");
   Layouts::Bind<ImgLight>("ImgLight");
   Layouts::Bind<ImgReward>("ImgReward");
   Layouts::Bind<ImgToast>("ImgToast");
+  Layouts::Bind<MailPopBase>("MailPopBase");
   Layouts::Bind<PopBase>("PopBase");
   Layouts::Bind<SettingSwitches>("SettingSwitches");
   Layouts::Bind<UIBase>("UIBase");

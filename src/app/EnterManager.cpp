@@ -19,13 +19,17 @@ constexpr int kFramesPerSecond = 60;
 
 EnterManager::EnterManager() {
   ResourceLoader::Instance();
+  InitGUI();
+  Scene::Current().SetTargetFrameRate(kFramesPerSecond);
+  UIManager::Instance().InitPointHolder();
+  UIManager::Instance().OpenUI(Routes::PanelPreload);
+  TestManager::Instance().ShowLogCheck();
+}
+
+void EnterManager::InitGUI() {
   UIManager& ui = UIManager::Instance();
   ui.SetResolution(kReferenceResolution);
   ui.SetMatchOnWidthOrHeight(Device::IsNeedScreenFit() ? kMatchWidth : kMatchHeight);
-  Scene::Current().SetTargetFrameRate(kFramesPerSecond);
-  ui.InitPointHolder();
-  ui.OpenUI(Routes::PanelPreload);
-  TestManager::Instance().ShowLogCheck();
 }
 
 }  // namespace kestrine

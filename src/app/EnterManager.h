@@ -8,6 +8,10 @@ namespace kestrine {
 class EnterManager : public Singleton<EnterManager> {
  public:
   EnterManager();
+
+ private:
+  /// The reference canvas, matched on its width on a tall screen and on its height otherwise.
+  static void InitGUI();
 };
 
 }  // namespace kestrine

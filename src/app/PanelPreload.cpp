@@ -7,11 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/motion/Actions.h"
 #include "engine/motion/Tweens.h"
+#include "framework/analytics/GAnalyticKey.h"
 #include "framework/core/TypedEvents.h"
 #include "framework/dates/DateManager.h"
 #include "framework/effects/ParticleManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/panels/UIManager.h"
+#include "framework/ports/Analytics.h"
 #include "framework/screens/HomeRoutes.h"
 #include "framework/state/OwedReward.h"
 #include "framework/state/StatusManager.h"
@@ -79,6 +81,9 @@ void PanelPreload::LoadManager() {
 void PanelPreload::InitTipUI() {
   UIExtension::LocalizationText(TextGameTip, fmt::format("{}{}", GLanguage::Preload_Tips, Random::Range(0, kTipCount)));
   UIExtension::LocalizationText(TextTitle, GLanguage::Preload_Title);
+  // The layout cannot name these keys: it is made before the texts are loaded.
+  BtnSign->LocalizationText(GLanguage::Login_Sigin);
+  BtnGuest->LocalizationText(GLanguage::Login_Guest);
 }
 
 void PanelPreload::ShowProgress() {
@@ -87,6 +92,18 @@ void PanelPreload::ShowProgress() {
   tween::Fill(loading, 1, kHomeDelay).SetEase(Ease::InOutSine);
   tween::AnchorPosX(Runner, right, kHomeDelay).SetEase(Ease::InOutSine);
   tween::Rotate(ImgRunner, -720, kHomeDelay).SetEase(Ease::InOutSine);
+}
+
+void PanelPreload::OnBtnSignClick() {
+  Analytics::Report(GAnalyticKey::click_sign_in_first_open);
+  if (UIPanel* signIn = UIManager::Instance().OpenUI(Routes::PanelPopFBLogin, UILevel::PopUI)) {
+    signIn->OnClosed(this, [this] { ShowPanelHome(); });
+  }
+}
+
+void PanelPreload::OnBtnGuestClick() {
+  Analytics::Report(GAnalyticKey::click_guest_first_open);
+  ShowPanelHome();
 }
 
 void PanelPreload::ShowPanelHome() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/PanelPreload.h"
 #include "app/SettingsFile.h"
 #include "driver/Game.h"
 #include "engine/core/FatalError.h"
@@ -22,6 +23,29 @@ TEST(Launch, TheLoadingScreenHandsOverToHomeOnceAfterThreeSeconds) {
 
   UIManager::Instance().CloseAllPanel();
   EXPECT_THAT(game.Wait(3s).Panels(), ElementsAre());
+}
+
+TEST(Launch, TheLoadingScreensAccountButtonsStayHiddenAndLeadHome) {
+  for (const bool signIn : {false, true}) {
+    Game game({.launch = false});
+    game.Wait(0.6s);
+    EXPECT_FALSE(game.CanTap("BtnSign"));
+    EXPECT_FALSE(game.CanTap("BtnGuest"));
+    game.TakeEventNames();
+
+    auto* preload = dynamic_cast<PanelPreload*>(UIManager::Instance().GetUI("PanelPreload"));
+    ASSERT_TRUE(preload);
+    if (signIn) {
+      preload->OnBtnSignClick();
+      EXPECT_THAT(game.Wait(0.5s).Panels(), ElementsAre("PanelPreload", "PanelPopFBLogin"));
+      UIManager::Instance().CloseUI("PanelPopFBLogin");
+    } else {
+      preload->OnBtnGuestClick();
+    }
+    EXPECT_THAT(game.Panels(), ElementsAre("PanelHome"));
+    EXPECT_THAT(game.TakeEventNames(), ElementsAre(signIn ? "click_sign_in_first_open" : "click_guest_first_open"));
+    EXPECT_THAT(game.Wait(3s).Panels(), ElementsAre("PanelHome"));
+  }
 }
 
 TEST(Launch, TheCanvasHoldsTheWholeReferenceOnEveryShapeOfScreen) {

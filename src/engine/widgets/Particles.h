@@ -24,6 +24,7 @@ class Particles : public Node {
   /// Whether the particles turn over their lifetime.
   void SetSpinning(bool spinning) { recipe_.spinning = spinning; }
   void SetSprite(std::string_view name);
+  const std::vector<Sprite>& Sprites() const { return recipe_.sprites; }
 
   bool SetAttribute(const Attribute& attribute) override;
   void OnActivated() override { Restart(); }

@@ -24,6 +24,9 @@ TestManager::TestManager()
       useGreenScreenConfig(Settings::Flag("useGreenScreenConfig")),
       useTestAdId(Settings::Flag("useTestAdId")),
       interstitialID(Settings::List("interstitialID")),
+      bannerID(Settings::List("bannerID")),
+      rewardedVideoID(Settings::List("rewardedVideoID")),
+      ApsTesting(Settings::Flag("ApsTesting")),
       testTime(Settings::Integer("testTime")),
       showLog_(Settings::Flag("showLog")) {}
 

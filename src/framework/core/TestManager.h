@@ -29,6 +29,10 @@ class TestManager : public Singleton<TestManager> {
   /// Interstitials come from the units of `interstitialID`.
   const bool useTestAdId;
   const std::vector<std::string> interstitialID;
+  /// Test units of the other kinds, and the switch of a bidding partner's test mode; no ad layer of ours reads them.
+  const std::vector<std::string> bannerID;
+  const std::vector<std::string> rewardedVideoID;
+  const bool ApsTesting;
   const int testTime;
 
  private:

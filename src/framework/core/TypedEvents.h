@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/EventBus.h"
@@ -32,5 +33,24 @@ struct GEventChangeBg {};
 
 /// The tracking-consent answer arrived.
 struct GEventGameIDFAEnd {};
+
+// Declared for listeners to come; nothing sends them yet.
+
+/// The time left before the daily challenge starts, as it is shown.
+struct GEventDailyChallengeCountdown {
+  std::string countdownStr;
+};
+
+/// The account server answered a request for the player's progress.
+struct NEventGetDataSuccess {
+  /// The answer's body, as the server sent it.
+  std::string data;
+};
+
+/// The account server took the player's progress.
+struct NEventPostDataSuccess {};
+
+/// A bomb was taken off a card.
+struct CellDisarmBombEvent {};
 
 }  // namespace kestrine

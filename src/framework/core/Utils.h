@@ -26,8 +26,8 @@ class Utils {
   static int Timestamp();
   static double TimestampExact();
 
-  /// From RRGGBB or RRGGBBAA; white for anything else.
-  static Color ColorHtmlString(std::string_view htmlStr) { return Color::Parse(htmlStr).value_or(Color()); }
+  /// From RRGGBB or RRGGBBAA; transparent black for anything else.
+  static Color ColorHtmlString(std::string_view htmlStr) { return Color::Parse(htmlStr).value_or(Color::Clear()); }
 
   static bool RandomBool() { return Random::Range(0, 2) == 0; }
   /// True `probability` times in 99.

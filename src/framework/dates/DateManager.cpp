@@ -105,6 +105,10 @@ void DateManager::OnApplicationQuit() {
   }
 }
 
+void DateManager::InitNotification(float delay) {
+  Delay(this, delay, [] { Reminders::Instance().InitNotifications(); });
+}
+
 int DateManager::AskVIPAward() {
   const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::Now() - StatusManager::VIPAwardDate());
   return int(std::clamp<std::int64_t>((kDay - elapsed).count(), 0, std::numeric_limits<int>::max()));

@@ -19,6 +19,8 @@ class DateManager : public ManagerBase<DateManager, 42000> {
 
   /// The home screen's place for a promotion, when it has no popup to show. There is none.
   void ShowPromotion() {}
+  /// Starts the notifications `delay` seconds from now, for a launch that wants them later than at start-up.
+  void InitNotification(float delay);
 
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;

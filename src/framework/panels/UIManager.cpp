@@ -60,9 +60,7 @@ UIPanel* UIManager::Open(std::string_view key, std::string_view name, UILevel le
     OstraLog::Log(this, "", "开启界面:{0}", name);
     onPanelUpdate.Send();
   } else {
-    panel = &Create(key, name, level);
-    onPanelUpdate.Send();
-    panel->Init(std::move(data));
+    panel = &CreateUIInstance(key, name, level, std::move(data));
   }
 
   if (!panel->IsEnding()) panel->OnOpen();
@@ -76,6 +74,13 @@ UIPanel& UIManager::Create(std::string_view key, std::string_view name, UILevel 
   panel.SetName(std::string(key));
   panel.info_ = {.PanelName = std::string(name), .Level = level};
   mAllUI[panel.Name()] = panel;
+  return panel;
+}
+
+UIPanel& UIManager::CreateUIInstance(std::string_view key, std::string_view name, UILevel level, std::any data) {
+  UIPanel& panel = Create(key, name, level);
+  onPanelUpdate.Send();
+  panel.Init(std::move(data));
   return panel;
 }
 

@@ -78,6 +78,8 @@ class UIManager : public ManagerBase<UIManager, 3000> {
  private:
   UIPanel* Open(std::string_view key, std::string_view name, UILevel level, std::any data);
   UIPanel& Create(std::string_view key, std::string_view name, UILevel level);
+  /// Makes a screen under `key` without telling the others: the gem counter and the banner follow before it is set up.
+  UIPanel& CreateUIInstance(std::string_view key, std::string_view name, UILevel level, std::any data);
   /// False when the panel was being closed already.
   bool Remove(UIPanel& panel);
 

@@ -59,6 +59,10 @@ class UIPanel : public Node {
   virtual void OnClose() {}
 
   virtual bool UseAnimAtion() const { return true; }
+  /// The fades of the content and the mask; a screen with an entrance or exit of its own replaces them. The close
+  /// has to end in `callback`, which closes the screen.
+  virtual void OpenAnimAtion();
+  virtual void CloseAnimAtion(std::function<void()> callback);
   virtual void OpenAnimAtionEvent() {}
   virtual void CloseAnimAtionEvent() {}
 
@@ -89,8 +93,6 @@ class UIPanel : public Node {
   void Show();
   void Hide();
   void Close();
-  void OpenAnimAtion();
-  void CloseAnimAtion(std::function<void()> callback);
 
   Callback<> onClosed_;
   State state_ = State::Open;

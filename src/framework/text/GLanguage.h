@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestrine {
@@ -7,6 +8,9 @@ namespace kestrine {
 // The keys of the language table that the code uses by name. A key that ends in an underscore is a prefix, to which
 // the caller appends a number.
 struct GLanguage {
+  /// The key's text; the same as `LanguageManager::GetText`.
+  static std::string Text(std::string_view key);
+
   // Common words and button captions
   static constexpr std::string_view BACK = "Back";
   static constexpr std::string_view COMMON_ACCEPT = "ACCEPT";

@@ -66,6 +66,13 @@ void LanguageManager::InitText() {
   }
 }
 
+std::string GLanguage::Text(std::string_view key) { return LanguageManager::GetText(key); }
+
+std::optional<std::string> LanguageManager::GetFont(std::string_view style) const {
+  const auto found = _fontDic.find(style);
+  return found == _fontDic.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::string LanguageManager::GetText(std::string_view key) {
   const auto& texts = Instance()._textDic;
   if (const auto found = texts.find(key); found != texts.end()) return found->second;

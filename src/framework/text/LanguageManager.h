@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,14 @@ class LanguageManager : public ManagerBase<LanguageManager, 39000> {
   /// "chinese" when either Chinese script was chosen, else empty.
   std::string fontKey;
 
+  /// The font file that a text style uses in this language, if it has one of its own. None has: the lettering finds
+  /// every script's glyphs through its fallbacks, so `InitFont` leaves the table empty.
+  std::optional<std::string> GetFont(std::string_view style) const;
+  void InitFont() {}
+
  private:
   std::map<std::string, std::string, std::less<>> _textDic;
+  std::map<std::string, std::string, std::less<>> _fontDic;
 };
 
 }  // namespace kestrine

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "framework/widgets/BtnIcon.h"
 
 // Views with little or no behaviour, for layouts to use.
 namespace kestrine {
@@ -43,6 +44,13 @@ class BtnHome : public Node {
  public:
   Child<Text> TextTitle{this, "TextTitle"};
   Child<Image> ImgICon{this, "ImgICon"};
+};
+
+/// The card of a message popup: a title and a done button, which the popup fills and wires.
+class MailPopBase : public Node {
+ public:
+  Child<Text> TextPopTitle{this, "TextPopTitle"};
+  Child<BtnIcon> BtnPopDone{this, "BtnPopDone"};
 };
 
 }  // namespace kestrine

@@ -12,6 +12,7 @@ class NotificationTool final : public Reminders {
  public:
   /// Where the device permits notifications, cancels those of the last run.
   static void Init();
+  void InitNotifications() override { Init(); }
   static void CleanNotification();
   /// No platform of the game has to be asked first.
   static void AskNotificatoinLimits() {}

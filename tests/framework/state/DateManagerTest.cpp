@@ -81,6 +81,18 @@ TEST_F(Days, QuittingSchedulesTheTwoReminders) {
                                 "daily 2 at 19: " + LanguageManager::GetText("Notification_Message_Daily_Title_2")));
 }
 
+TEST_F(Days, NotificationsCanBeStartedLater) {
+  Launch();
+  DateManager::Instance().InitNotification(2);
+  Wait(1.8s);
+  EXPECT_THAT(sent, ElementsAre());
+  Wait(0.3s);
+  EXPECT_THAT(sent, ElementsAre("init"));
+  DateManager::Instance().InitNotification(1);
+  End();
+  EXPECT_THAT(sent, ElementsAre("init"));
+}
+
 TEST_F(Days, TheSubscribersAwardIsDueEveryTwentyFourHours) {
   Launch();
   EXPECT_EQ(DateManager::AskVIPAward(), 0);

@@ -33,6 +33,8 @@ class NotedReminders : public Reminders {
  public:
   explicit NotedReminders(std::vector<std::string>& notes) : notes_(notes) {}
 
+  void InitNotifications() override { notes_.push_back("init"); }
+
   void NotificationDailyMessage(const std::string& title, const std::string&, int hour, const std::string& type,
                                 int id) override {
     notes_.push_back(fmt::format("{} {} at {}: {}", type, id, hour, title));

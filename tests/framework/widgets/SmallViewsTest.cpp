@@ -1,3 +1,4 @@
+#include "framework/effects/EfxEndlessTrail.h"
 #include "framework/widgets/BtnLuckyDraw.h"
 #include "framework/widgets/BtnStar.h"
 #include "framework/widgets/CellAward.h"
@@ -71,6 +72,16 @@ TEST_F(SmallViews, AWheelSlotsLightStartsOverEachTime) {
   }
   slot.LightOff();
   EXPECT_FALSE(slot.ImgLight->Active());
+}
+
+TEST_F(SmallViews, ATrailCarriesThePictureItIsGiven) {
+  auto& trail = Make<EfxEndlessTrail>("efx_endless_trail");
+  const Sprite glow = trail.MainParticleSystem->Sprites().at(0);
+  trail.SetIconTexture("img_3_7");
+  const Sprite picture = ResourceLoader::LoadSprite("img_3_7");
+  EXPECT_THAT(trail.IconParticleSystem->Sprites(), ElementsAre(picture));
+  EXPECT_THAT(trail.TrailParticleSystem->Sprites(), ElementsAre(picture));
+  EXPECT_THAT(trail.MainParticleSystem->Sprites(), ElementsAre(glow));
 }
 
 }  // namespace
