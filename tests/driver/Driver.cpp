@@ -89,7 +89,7 @@ void Driver::Open(std::string_view panel) {
   }
   const UILevel level = tutorial || panel.starts_with("PanelPop") ? UILevel::PopUI : UILevel::Common;
   Timed([&] {
-    if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUI(panel, level)) {
+    if (!panel.starts_with("Panel") || panel == Routes::PanelPreload.name || !ui->OpenUIByName(panel, level)) {
       throw std::invalid_argument(fmt::format("there is no screen {} to open", panel));
     }
     GetScene().UpdateLayout();

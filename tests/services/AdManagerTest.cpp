@@ -58,7 +58,7 @@ TEST_F(AdPolicy, TheBannerFollowsTheScreenOnTopAlsoWhenItHasJustLoaded) {
     SCOPED_TRACE(top);
     StatusManager::HighestLevel.Set(highestLevel);
     StatusManager::OnSubscription.Set(subscribed);
-    UIManager::Instance().OpenUI(top, UILevel::Common);
+    UIManager::Instance().OpenUIByName(top, UILevel::Common);
     EXPECT_EQ(sdk.TakeCalls(), onOpen);
     sdk.onBannerLoaded.Send("banner", 50);
     EXPECT_EQ(sdk.TakeCalls(), onLoad);

@@ -49,6 +49,7 @@ int LevelFile::CardCount() const {
 std::string LevelFile::Json() const {
   const std::vector<int> props(bombs, static_cast<int>(GEnum_Prop::Bomb));
   std::vector<std::string> rows;
+  rows.reserve(cells.size());
   for (const auto& row : cells) rows.push_back(RowText(row));
   return fmt::format(kLayout, place.id, place.sectionIndex, place.levelIndex, place.totalLevelIndex, cells.size(),
                      cells.front().size(), CardCount(), seconds > 0, seconds, static_cast<int>(flow),

@@ -30,7 +30,7 @@ constexpr Chord kAm{"A2:1.5 A2:.5 E2:1.5 -:.5", {"A3", "C4", "E4", "A4"}};
 struct Section {
   std::array<Chord, kBarsPerSection> chords;
   std::string_view melody;
-  std::string_view answer = "";  ///< chimes in the melody's pauses
+  std::string_view answer;  ///< chimes in the melody's pauses
   bool onFlute = false;
   bool withShaker = true;
 };

@@ -79,6 +79,7 @@ BoardGrid CardBoard::Grid() const {
 
 std::vector<Vec2> CardBoard::WorldPoints(const std::vector<CellPos>& cells) const {
   std::vector<Vec2> points;
+  points.reserve(cells.size());
   for (const CellPos cell : cells) points.push_back(CardBgAt(cell).WorldPosition());
   return points;
 }

@@ -70,6 +70,7 @@ void Remove(Ref<Node>& line) {
 std::vector<Vec2> LinkLines::ToLocal(const std::vector<Vec2>& points) const {
   const Transform fromCanvas = ToCanvas().Inverse();
   std::vector<Vec2> path;
+  path.reserve(points.size());
   for (const Vec2 point : points) path.push_back(fromCanvas * (point * kCanvasUnitsPerWorldUnit));
   return path;
 }

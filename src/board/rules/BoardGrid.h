@@ -54,7 +54,9 @@ class BoardGrid {
   std::vector<CellPos> CardsInPlay() const;
 
  private:
-  std::size_t IndexOf(CellPos pos) const { return static_cast<std::size_t>(pos.row * columns_ + pos.column); }
+  std::size_t IndexOf(CellPos pos) const {
+    return std::size_t(pos.row) * std::size_t(columns_) + std::size_t(pos.column);
+  }
 
   int rows_;
   int columns_;

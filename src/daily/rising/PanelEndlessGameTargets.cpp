@@ -48,6 +48,7 @@ bool PanelEndlessGame::TargetsFinished() const {
 
 std::optional<std::vector<BoardScreen::Target>> PanelEndlessGame::Targets() const {
   std::vector<Target> targets;
+  targets.reserve(_targetDataList.size());
   for (const TargetData& target : _targetDataList) targets.push_back({target.imgId, target.Left()});
   return targets;
 }

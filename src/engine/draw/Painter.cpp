@@ -11,7 +11,7 @@ namespace {
 
 Pixel Premultiply(Color color, bool additive) {
   const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
-  const auto channel = [alpha](float value) { return std::uint8_t(std::clamp(value, 0.f, 1.f) * alpha + 0.5f); };
+  const auto channel = [alpha](float value) { return std::uint8_t(std::lround(std::clamp(value, 0.f, 1.f) * alpha)); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
 }
 

@@ -102,6 +102,7 @@ class Swings final : public Playback {
 std::vector<float> FadingStrengths(int vibrato, float seconds) {
   const int swings = std::max(int(float(vibrato) * seconds), 2);
   std::vector<float> strengths;
+  strengths.reserve(std::size_t(swings - 1));
   for (int i = 0; i < swings - 1; ++i) strengths.push_back(1 - float(i) / float(swings));
   return strengths;
 }

@@ -26,7 +26,7 @@ class DriverAllocations {
   DriverAllocations();
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
-  ~DriverAllocations();
+  ~DriverAllocations();  // NOLINT(performance-trivially-destructible): it is not under the leak checker
 };
 
 /// Stands around calls that probe the system's drivers, which complain on standard error of every absent device.

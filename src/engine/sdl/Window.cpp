@@ -86,7 +86,9 @@ void Window::Run(Scene& scene) {
     // In the background a step runs nothing, but it still moves a calendar that follows the frames.
     const auto now = SteadyClock::now();
     scene.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-    if (!minimised_ && (scene.TakeNeedsDraw() | std::exchange(exposed_, false))) {
+    const bool changed = scene.TakeNeedsDraw();
+    const bool exposed = std::exchange(exposed_, false);
+    if (!minimised_ && (changed || exposed)) {
       renderer_->Draw(scene, corner_);
       SDL_RenderPresent(renderer_->Get());
     }

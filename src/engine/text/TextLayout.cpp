@@ -61,6 +61,7 @@ std::vector<char> BreaksAfter(const std::vector<utf32_t>& codes) {
 
 std::vector<Cell> Measure(const Markup& text, float spacing) {
   std::vector<utf32_t> codes;
+  codes.reserve(text.characters.size());
   for (const Markup::Character& character : text.characters) codes.push_back(character.code);
   const std::vector<char> breaks = BreaksAfter(codes);
 

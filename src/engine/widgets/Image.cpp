@@ -83,7 +83,7 @@ void Image::Draw(Painter& painter) {
   const Rect area = LocalRect();
   if (Alpha() <= 0 || fillAmount_ <= 0 || area.Empty() || !painter.Shows(area)) return;
   const Brush brush{.color = GetColor(), .additive = additive_};
-  if (spotlight_ && !sprite_) return DrawSpotlight(painter, brush);
+  if (spotlight_ && !sprite_) return DrawSpotlight(painter, brush, *spotlight_);
   if (shadow_) DrawFilled(painter, Moved(FittedRect(), kShadowOffset), {.color = {0, 0, 0, kShadowAlpha * Alpha()}});
   DrawFilled(painter, FittedRect(), brush);
 }
@@ -158,12 +158,12 @@ void Image::DrawSprite(Painter& painter, Rect place, const Brush& brush) const {
   painter.Draw(picture, place, brush, {0.5f - shown * 0.5f, 0.5f + shown * 0.5f});
 }
 
-void Image::DrawSpotlight(Painter& painter, Brush brush) const {
+void Image::DrawSpotlight(Painter& painter, Brush brush, const Spotlight& spotlight) const {
   const Picture picture = painter.GetAtlas().Get({Atlas::Kind::Hole}, [] {
     return Atlas::Source{Bitmap::Radial(kHolePixels, [](float at) { return glm::smoothstep(kHoleRadius, 0.99f, at); })};
   });
-  const float reach = std::max(spotlight_->radius, 0.f) / kHoleRadius;
-  const Rect hole = painter.ToCanvas().Inverse().Bounds({spotlight_->center - reach, spotlight_->center + reach});
+  const float reach = std::max(spotlight.radius, 0.f) / kHoleRadius;
+  const Rect hole = painter.ToCanvas().Inverse().Bounds({spotlight.center - reach, spotlight.center + reach});
   const Rect area = LocalRect();
   const std::array<Cut, 4> sides{{{area.min, {1, 0}}, {area.min, {0, 1}}, {area.max, {-1, 0}}, {area.max, {0, -1}}}};
   brush.cuts = sides;

@@ -50,7 +50,7 @@ class Image : public Graphic {
  private:
   void DrawSprite(Painter& painter, Rect place, const Brush& brush) const;
   void DrawFilled(Painter& painter, Rect place, Brush brush) const;
-  void DrawSpotlight(Painter& painter, Brush brush) const;
+  void DrawSpotlight(Painter& painter, Brush brush, const Spotlight& spotlight) const;
   Rect FittedRect() const;
   float BorderScale() const;
 

@@ -55,6 +55,7 @@ void Line::SetPoints(std::vector<Vec2> points) {
 void Line::SetWorldPoints(const std::vector<Vec2>& points) {
   const Transform fromCanvas = ToCanvas().Inverse();
   std::vector<Vec2> local;
+  local.reserve(points.size());
   for (const Vec2 point : points) local.push_back(fromCanvas * (point * kCanvasUnitsPerWorldUnit));
   SetPoints(std::move(local));
 }

@@ -74,18 +74,19 @@ bool Text::Fits() {
 
 Vec2 Text::LayoutOrigin() const { return LocalRect().min + (Size() - layoutBox_) * style_.align; }
 
-Rect Text::TapArea(const TextLayout::Letter& letter) const {
+Rect Text::TapArea(const TextLayout& layout, const TextLayout::Letter& letter) const {
   const Vec2 pen = LayoutOrigin() + letter.pen;
-  const float margin = layout_->fontSize * kTapMargin;
-  return {pen - Vec2(0, margin), pen + Vec2(letter.advance, layout_->capHeight + margin)};
+  const float margin = layout.fontSize * kTapMargin;
+  return {pen - Vec2(0, margin), pen + Vec2(letter.advance, layout.capHeight + margin)};
 }
 
 std::vector<std::pair<std::string, Vec2>> Text::Links() {
   std::vector<std::pair<std::string, Vec2>> links;
   for (size_t link = 0; link < markup_.links.size(); ++link) {
     std::vector<Vec2> centers;
-    for (const TextLayout::Letter& letter : Layout().letters) {
-      if (letter.character.link == link) centers.push_back(TapArea(letter).Center());
+    const TextLayout& layout = Layout();
+    for (const TextLayout::Letter& letter : layout.letters) {
+      if (letter.character.link == link) centers.push_back(TapArea(layout, letter).Center());
     }
     if (!centers.empty()) links.emplace_back(markup_.links[link], ToCanvas() * centers[centers.size() / 2]);
   }
@@ -94,8 +95,9 @@ std::vector<std::pair<std::string, Vec2>> Text::Links() {
 
 void Text::OnPointerClick(const PointerEvent& event) {
   const Vec2 point = ToCanvas().Inverse() * event.position;
-  for (const TextLayout::Letter& letter : Layout().letters) {
-    if (!letter.character.link || !TapArea(letter).Contains(point)) continue;
+  const TextLayout& layout = Layout();
+  for (const TextLayout::Letter& letter : layout.letters) {
+    if (!letter.character.link || !TapArea(layout, letter).Contains(point)) continue;
     const std::string id = markup_.links[*letter.character.link];  // a listener may set another text
     return onLink.Send(id);
   }

@@ -77,7 +77,7 @@ class Text : public Graphic {
   void Invalidate();
   Vec2 LayoutOrigin() const;
   /// Where a letter of the present layout can be tapped, in the node's space.
-  Rect TapArea(const TextLayout::Letter& letter) const;
+  Rect TapArea(const TextLayout& layout, const TextLayout::Letter& letter) const;
 
   std::string text_;
   Markup markup_;

@@ -37,7 +37,7 @@ UIManager::UIManager() : root_(Scene::Current().Canvas().AddChild("UIRoot")) {
 
 Node& UIManager::Container(UILevel level) const { return *containers_.at(level); }
 
-UIPanel* UIManager::OpenUI(std::string_view name, UILevel level, std::any data) {
+UIPanel* UIManager::OpenUIByName(std::string_view name, UILevel level, std::any data) {
   return Open(name, name, level, std::move(data));
 }
 
@@ -162,7 +162,7 @@ void UIManager::Back(std::string_view currentPanelName) {
   const UIPanelInfo previous = std::move(mUIStack.back());
   mUIStack.pop_back();
   CloseUI(currentPanelName);
-  OpenUI(previous.PanelName, previous.Level, previous.UIData);
+  OpenUIByName(previous.PanelName, previous.Level, previous.UIData);
 }
 
 void UIManager::InitPointHolder() {

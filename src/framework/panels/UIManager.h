@@ -16,9 +16,10 @@ class UIManager : public ManagerBase<UIManager, 3000> {
   /// when there is no such screen.
   template <class Data>
   UIPanel* OpenUI(Route<Data> route, UILevel level = UILevel::Common, std::type_identity_t<Data> data = {}) {
-    return OpenUI(route.name, level, std::any(std::move(data)));
+    return OpenUIByName(route.name, level, std::any(std::move(data)));
   }
-  UIPanel* OpenUI(std::string_view name, UILevel level, std::any data = {});
+  /// The same for a screen known only by its name, with a record of its own type or none.
+  UIPanel* OpenUIByName(std::string_view name, UILevel level, std::any data = {});
   /// Opens a second screen of the same class under another key, and tells no other screen of it.
   template <class Data>
   UIPanel* OpenUI(std::string_view key, Route<Data> route, UILevel level, std::type_identity_t<Data> data) {

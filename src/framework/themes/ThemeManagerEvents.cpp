@@ -64,8 +64,8 @@ void ThemeManager::StartEvet(DailyEventData& dailyEventData) {
   dailyEventData.unlockTime = Utils::TimestampExact();
 
   const DailyChallengeTemplete& row = *dailyEventData.dailyChallengeTemplete;
-  if (row.type != DailyChallengeTemplete::kStartsByLevel && row.StartDate()) {
-    dailyEventData.startDate = *row.StartDate();
+  if (const auto startDate = row.StartDate(); row.type != DailyChallengeTemplete::kStartsByLevel && startDate) {
+    dailyEventData.startDate = *startDate;
     dailyEventData.startUtcOffset.reset();
   } else {
     dailyEventData.startDate = Clock::Now();

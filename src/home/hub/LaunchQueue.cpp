@@ -56,7 +56,7 @@ void LaunchQueue::OpenFirst() {
 
   UIManager& ui = UIManager::Instance();
   const PopInfo& entry = entries_.front();
-  UIPanel* popup = ui.OpenUI(entry.popName, UILevel::PopUI, entry.data);
+  UIPanel* popup = ui.OpenUIByName(entry.popName, UILevel::PopUI, entry.data);
   if (!popup) return;
   const Callback<> next(home_, [this] {
     entries_.pop_front();

@@ -199,6 +199,7 @@ void HouseAds::OpenFullScreen() {
 }
 
 void HouseAds::AdvanceFullScreen(float seconds) {
+  if (!fullScreen_) return;
   fullScreen_->Advance(seconds);
   if (!fullScreen_->IsOver()) return;
   const std::string id = showings_.front().id;

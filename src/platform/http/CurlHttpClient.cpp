@@ -63,7 +63,8 @@ class Transfer {
     AddHeader("Accept:");
     AddHeader("Expect:");
     if (request.body) AddHeader("Content-Type: " + request.body->contentType);
-    for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request.headers)
+      AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers_.get());
   }
 
