@@ -80,10 +80,11 @@ TEST(Win, ThePositionsAdvanceByRunningIndex) {
     int playingAfter, highestAfter;
     const char* milestone;
   };
-  for (const Case& each :
-       {Case{20, 0, 19, 20, 20, "Level_clear_20"}, Case{10, 1, 2, 10, 22, nullptr},  // a replay in an earlier section
-        Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
-        Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
+  for (const Case& each : {Case{20, 0, 19, 20, 20, "Level_clear_20"}, Case{15, 0, 14, 15, 15, "Level_clear_15"},
+                           Case{16, 0, 15, 16, 16, nullptr},  // each of the first fifteen, then every tenth
+                           Case{10, 1, 2, 10, 22, nullptr},   // a replay in an earlier section
+                           Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
+                           Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
     SCOPED_TRACE(each.level);
     Game game({.level = each.level, .ads = false, .prepare = [&] {
                  StatusManager::HighestSection.Set(each.highestSection);
@@ -125,6 +126,17 @@ TEST(Loss, AReviveOntoAnEmptyBoardWinsFromEitherScreen) {
     game.WaitForPanel(screen);
     Revive(game, GEvent::Game_Revive);
     game.WaitForPanel("PanelLevelComplete");
+  }
+}
+
+TEST(Loss, ARevivedClockGetsTheShareOfTheCardsLeftButAtLeastTenSeconds) {
+  // A minute for 24 cards.
+  for (const auto& [pairsMatched, afterRevive] : {std::pair{6, "0:30"}, {11, "0:10"}}) {
+    SCOPED_TRACE(pairsMatched);
+    Game game(DrawnLevel{.rows = {"abcdef", "abcdef", "ghijkl", "ghijkl"}, .seconds = 60}.Setup());
+    game.Play().Match(pairsMatched).RunOutOfTime();
+    SendEvent(GEvent::Game_Revive);
+    EXPECT_EQ(game.TextOf("PanelGame/TextTimeCount"), afterRevive);
   }
 }
 
