@@ -150,5 +150,21 @@ TEST(Loss, ABombReviveAddsTimeOnlyWhenTheClockHasRunOutMeanwhile) {
   }
 }
 
+TEST(Loss, ASecondBombTicksThroughTheBlastStandsUnderTheOfferAndGoesOnAfterTheRevive) {
+  // Only the newest bomb ticks, so the first one waits for the second to go off.
+  Game game(DrawnLevel{.rows = {"Ab", "aB"}, .bombSeconds = 5}.Setup());
+  Player player = game.Play();
+  const auto secondsLeft = [&] { return player.Board().At({1, 1}).bomb; };
+  player.RunOutOfTime();
+  ASSERT_EQ(player.Board().At({2, 2}).bomb, -1);
+  const int left = secondsLeft();
+  EXPECT_LT(left, 4) << "it ticked while the first went off";
+  game.Wait(3s);
+  EXPECT_EQ(secondsLeft(), left) << "the offer stops the clock";
+  Revive(game, GEvent::Game_Bomb_Revive);
+  EXPECT_EQ(game.Wait(0.5s).Top(), "PanelGame");
+  EXPECT_EQ(secondsLeft(), left - 1) << "the clock ticks as it starts again";
+}
+
 }  // namespace
 }  // namespace kestrine
