@@ -110,6 +110,27 @@ TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   EXPECT_THAT(DrawingOf(player.Board()), ElementsAre("bc", "bc", "dd", ".."));
 }
 
+TEST(Sliding, TheDeadEndCheckWaitsUntilEveryCardHasSlid) {
+  Game game(DrawnLevel{.rows = {"aa", "bc", "cb"}, .flow = GEnum_Direction::Up}.Setup());
+  game.Play().Tap({1, 1}).Tap({1, 2});
+  game.TakeEvents();
+  // Four cards move, half a second after the match: the check follows 0.3 s and 0.08 s a card later.
+  EXPECT_THAT(game.Wait(1.09s).TakeEventNames(), Not(Contains("stuck_occur")));
+  EXPECT_THAT(game.Wait(0.06s).TakeEventNames(), Contains("stuck_occur"));
+}
+
+TEST(Sliding, AFlowWithoutSidesMovesNothingAndGivesTheTouchBackAsItComes) {
+  for (const auto flow : {GEnum_Direction::Center, GEnum_Direction::Out}) {
+    SCOPED_TRACE(int(flow));
+    Game game(DrawnLevel{.rows = {"aa", "bc", "bc"}, .flow = flow}.Setup());
+    Player player = game.Play();
+    player.Tap({1, 1}).Tap({1, 2});
+    EXPECT_TRUE(game.Wait(0.45s).Screen().blocked);
+    EXPECT_FALSE(game.Wait(0.1s).Screen().blocked);
+    EXPECT_THAT(DrawingOf(player.Board()), ElementsAre("..", "bc", "bc"));
+  }
+}
+
 TEST(Sliding, ALongLineHoldsTheInputLongerExceptOnARandomLevel) {
   // Whichever way it slides, six cards of the top row or of the first column move.
   const BoardDrawing rows{".bcdefg.", "b.......", "c.......", "d..aa...",

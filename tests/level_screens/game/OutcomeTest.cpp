@@ -80,10 +80,11 @@ TEST(Win, ThePositionsAdvanceByRunningIndex) {
     int playingAfter, highestAfter;
     const char* milestone;
   };
-  for (const Case& each :
-       {Case{20, 0, 19, 20, 20, "Level_clear_20"}, Case{10, 1, 2, 10, 22, nullptr},  // a replay in an earlier section
-        Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
-        Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
+  for (const Case& each : {Case{20, 0, 19, 20, 20, "Level_clear_20"}, Case{15, 0, 14, 15, 15, "Level_clear_15"},
+                           Case{16, 0, 15, 16, 16, nullptr},  // each of the first fifteen, then every tenth
+                           Case{10, 1, 2, 10, 22, nullptr},   // a replay in an earlier section
+                           Case{21, 0, 19, 21, 21, nullptr},  // restored from the server, the highest one behind
+                           Case{200, 9, 19, 199, 199, "All_level_clear"}}) {
     SCOPED_TRACE(each.level);
     Game game({.level = each.level, .ads = false, .prepare = [&] {
                  StatusManager::HighestSection.Set(each.highestSection);
@@ -128,6 +129,17 @@ TEST(Loss, AReviveOntoAnEmptyBoardWinsFromEitherScreen) {
   }
 }
 
+TEST(Loss, ARevivedClockGetsTheShareOfTheCardsLeftButAtLeastTenSeconds) {
+  // A minute for 24 cards.
+  for (const auto& [pairsMatched, afterRevive] : {std::pair{6, "0:30"}, {11, "0:10"}}) {
+    SCOPED_TRACE(pairsMatched);
+    Game game(DrawnLevel{.rows = {"abcdef", "abcdef", "ghijkl", "ghijkl"}, .seconds = 60}.Setup());
+    game.Play().Match(pairsMatched).RunOutOfTime();
+    SendEvent(GEvent::Game_Revive);
+    EXPECT_EQ(game.TextOf("PanelGame/TextTimeCount"), afterRevive);
+  }
+}
+
 TEST(Loss, ABombReviveAddsTimeOnlyWhenTheClockHasRunOutMeanwhile) {
   for (const auto& [seconds, afterRevive] : {std::pair{13, "0:12"}, {40, "0:25"}}) {
     Game game(DrawnLevel{.rows = {"Ab", "ab"}, .seconds = seconds, .bombSeconds = 11}.Setup());
@@ -136,6 +148,22 @@ TEST(Loss, ABombReviveAddsTimeOnlyWhenTheClockHasRunOutMeanwhile) {
     EXPECT_EQ(game.TextOf("TextTimeCount"), afterRevive);
     EXPECT_TRUE(game.Play().PlayOut());
   }
+}
+
+TEST(Loss, ASecondBombTicksThroughTheBlastStandsUnderTheOfferAndGoesOnAfterTheRevive) {
+  // Only the newest bomb ticks, so the first one waits for the second to go off.
+  Game game(DrawnLevel{.rows = {"Ab", "aB"}, .bombSeconds = 5}.Setup());
+  Player player = game.Play();
+  const auto secondsLeft = [&] { return player.Board().At({1, 1}).bomb; };
+  player.RunOutOfTime();
+  ASSERT_EQ(player.Board().At({2, 2}).bomb, -1);
+  const int left = secondsLeft();
+  EXPECT_LT(left, 4) << "it ticked while the first went off";
+  game.Wait(3s);
+  EXPECT_EQ(secondsLeft(), left) << "the offer stops the clock";
+  Revive(game, GEvent::Game_Bomb_Revive);
+  EXPECT_EQ(game.Wait(0.5s).Top(), "PanelGame");
+  EXPECT_EQ(secondsLeft(), left - 1) << "the clock ticks as it starts again";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "board/DrawnLevel.h"
 #include "board/GameManager.h"
+#include "engine/audio/AudioKit.h"
 #include "engine/input/Pointer.h"
+#include "framework/config/SoundConfig.h"
 #include "framework/panels/UIManager.h"
 #include "framework/state/StatusManager.h"
 
@@ -66,6 +68,23 @@ TEST(LevelClock, TicksOnceAndThenWaitsForTheFirstTapAndStopsUnderAPopup) {
   EXPECT_EQ(game.TextOf("TextTimeCount"), "0:56");
   game.Tap("BtnNavBack").WaitForPanel("PanelGame");
   EXPECT_EQ(game.Wait(1.5s).TextOf("TextTimeCount"), "0:54");
+}
+
+TEST(LevelClock, WarnsOnceWhenEightSecondsAreLeft) {
+  Game game(DrawnLevel{.rows = {"ab", "ab"}, .seconds = 12}.Setup());
+  Player player = game.Play();
+  int warnings = 0;
+  AudioKit::Instance().onSound.Add(AudioKit::Instance(),
+                                   [&](std::string_view clip) { warnings += clip == SoundConfig::Eff_Countdown; });
+  const auto showing = [&](const char* time) { return [&game, time] { return game.TextOf("TextTimeCount") == time; }; };
+
+  player.Tap({1, 1});
+  game.WaitUntil(showing("0:09"));
+  EXPECT_EQ(warnings, 0) << "neither at ten seconds nor at nine";
+  game.WaitUntil(showing("0:08"));
+  EXPECT_EQ(warnings, 1);
+  game.WaitUntil(showing("0:04"));
+  EXPECT_EQ(warnings, 1);
 }
 
 TEST(LevelClock, AnIdleBeginnerGetsAFreeHintWhoseLineStaysUntilTheMatch) {
