@@ -3,6 +3,7 @@
 #include "driver/Game.h"
 #include "engine/input/Pointer.h"
 #include "framework/core/ManagerBase.h"
+#include "framework/panels/UIManager.h"
 #include "framework/state/StatusManager.h"
 #include "framework/themes/ThemeManager.h"
 #include "support/TempFolder.h"
@@ -56,6 +57,19 @@ TEST(Home, PutsTheDefaultBackgroundBackInUseWhenItOpens) {
   StatusManager::BgOnUse.Set(3);
   game.Relaunch();
   EXPECT_EQ(StatusManager::BgOnUse(), 5);
+}
+
+TEST(Home, AnInterstitialFollowsTheEventMapWhetherTheHomeLayBeneathOrOpensAfresh) {
+  for (const bool homeBeneath : {true, false}) {
+    SCOPED_TRACE(homeBeneath ? "over the home" : "alone");
+    Game game({.level = 120});
+    game.Wait(2s);
+    if (!homeBeneath) UIManager::Instance().CloseAllPanel();
+    game.Open("PanelPopDailyChallengeLogin").Wait(1s).Tap("BtnPopEnter").Wait(1s);
+    ASSERT_EQ(game.Top(), "PanelDailyChallenge");
+    EXPECT_EQ(game.Tap("BtnNavBack").Wait(1s).Overlay(), "interstitial");
+    EXPECT_THAT(game.DismissAd().Panels(), ElementsAre("PanelHome"));
+  }
 }
 
 TEST(Home, AnEarlierVersionsChallengeBecomesTheFirstEvent) {
