@@ -115,6 +115,21 @@ TEST(RisingBoard, NoLinkRunsBelowTheNewestRow) {
   EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(18));
 }
 
+TEST(RisingBoard, CardsAtASideLinkAroundItsBorderWhateverLiesBetween) {
+  constexpr int kOuterColumns[] = {1, 6};  // the first day is six cards wide
+  for (const int column : kOuterColumns) {
+    SCOPED_TRACE(column);
+    Game game({.ads = false});
+    Player player = StartDay(game, Endless(0));
+    EndlessGameManager& board = EndlessGameManager::Instance();
+    board.CardAt({1, column}).SetImgId(20);
+    board.CardAt({2, column}).SetImgId(21);
+    board.CardAt({3, column}).SetImgId(20);
+    player.Tap({1, column}).Tap({3, column});
+    EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(16));
+  }
+}
+
 TEST(RisingBoard, ALinkLeavesOneThinOrangeLineForFourTenthsOfASecond) {
   Game game({.ads = false});
   Player player = StartDay(game, {.revise = AllAlike});
