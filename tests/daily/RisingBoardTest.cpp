@@ -257,6 +257,23 @@ TEST(RisingBoard, ARevivePastTheDeadLineTakesSixRowsAndEveryBombBackDespiteTheBa
   ExpectRunning(game, 150);
 }
 
+TEST(RisingBoard, ACardPickedInARowThatAReviveTakesBackLeavesNothingPicked) {
+  Game game({.ads = false});
+  const int rows = int(StartDay(game, Endless(150)).RunOutOfTime().Board().cells.size());
+  ASSERT_GT(rows, 7) << "a card row above the six that go back";
+  EndlessGameManager& board = EndlessGameManager::Instance();
+  CellGameCard& picked = board.CardAt({rows - 1, 1});
+  CellGameCard& survivor = board.CardAt({rows - 7, 1});
+  survivor.SetImgId(picked.ImgId());
+  board.OnCardClick(picked);
+
+  game.WaitForButton("BtnReviveByGems").Tap("BtnReviveByGems").Wait(2.5s).Tap("BtnNavBack").Wait(0.5s);
+  const size_t cards = Board(game).Cards().size();
+  board.OnCardClick(survivor);
+  EXPECT_TRUE(survivor.HighLight());
+  EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(cards));
+}
+
 TEST(RisingBoard, ClosedWhileItSinksItGivesTheInputBack) {
   Game game({.ads = false});
   StartDay(game, Endless(300)).RunOutOfTime();
