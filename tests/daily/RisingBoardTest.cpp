@@ -115,6 +115,21 @@ TEST(RisingBoard, NoLinkRunsBelowTheNewestRow) {
   EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(18));
 }
 
+TEST(RisingBoard, CardsAtASideLinkAroundItsBorderWhateverLiesBetween) {
+  constexpr int kOuterColumns[] = {1, 6};  // the first day is six cards wide
+  for (const int column : kOuterColumns) {
+    SCOPED_TRACE(column);
+    Game game({.ads = false});
+    Player player = StartDay(game, Endless(0));
+    EndlessGameManager& board = EndlessGameManager::Instance();
+    board.CardAt({1, column}).SetImgId(20);
+    board.CardAt({2, column}).SetImgId(21);
+    board.CardAt({3, column}).SetImgId(20);
+    player.Tap({1, column}).Tap({3, column});
+    EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(16));
+  }
+}
+
 TEST(RisingBoard, ALinkLeavesOneThinOrangeLineForFourTenthsOfASecond) {
   Game game({.ads = false});
   Player player = StartDay(game, {.revise = AllAlike});
@@ -240,6 +255,23 @@ TEST(RisingBoard, ARevivePastTheDeadLineTakesSixRowsAndEveryBombBackDespiteTheBa
 
   game.Tap("BtnPopClose").WaitForPanel("PanelEndlessGame");
   ExpectRunning(game, 150);
+}
+
+TEST(RisingBoard, ACardPickedInARowThatAReviveTakesBackLeavesNothingPicked) {
+  Game game({.ads = false});
+  const int rows = int(StartDay(game, Endless(150)).RunOutOfTime().Board().cells.size());
+  ASSERT_GT(rows, 7) << "a card row above the six that go back";
+  EndlessGameManager& board = EndlessGameManager::Instance();
+  CellGameCard& picked = board.CardAt({rows - 1, 1});
+  CellGameCard& survivor = board.CardAt({rows - 7, 1});
+  survivor.SetImgId(picked.ImgId());
+  board.OnCardClick(picked);
+
+  game.WaitForButton("BtnReviveByGems").Tap("BtnReviveByGems").Wait(2.5s).Tap("BtnNavBack").Wait(0.5s);
+  const size_t cards = Board(game).Cards().size();
+  board.OnCardClick(survivor);
+  EXPECT_TRUE(survivor.HighLight());
+  EXPECT_THAT(Board(game.Wait(1s)).Cards(), SizeIs(cards));
 }
 
 TEST(RisingBoard, ClosedWhileItSinksItGivesTheInputBack) {

@@ -2,8 +2,11 @@
 
 #include "driver/Game.h"
 #include "engine/input/Pointer.h"
+#include "framework/core/ManagerBase.h"
+#include "framework/panels/UIManager.h"
 #include "framework/state/StatusManager.h"
 #include "framework/themes/ThemeManager.h"
+#include "support/TempFolder.h"
 
 namespace kestrine {
 namespace {
@@ -30,6 +33,43 @@ TEST(Home, PlayOpensTheLevelInItsPlace) {
   EXPECT_THAT(game.Tap("BtnGamePlay").Panels(), ElementsAre("PanelGame"));
   EXPECT_THAT(game.TakeEventNames(), IsSupersetOf({"Home_play", "click_home_play"}));
   EXPECT_EQ(game.Wait(2s).TextOf("TextLevelCount"), "Lv 25");
+}
+
+TEST(Home, TheWheelsDotShowsWhileTheRemoteLimitLeavesSpinsAndStaysSoOnARefresh) {
+  const TempFolder folder;
+  for (const auto& [limit, spins, dot] : {std::tuple(3, 3, false), {10, 5, true}, {10, 9, true}, {10, 10, false}}) {
+    const auto values = folder.Write("values.json", fmt::format(R"({{"luck_wheel_times": {}}})", limit));
+    Game game({.level = 10,
+               .config = fmt::format(R"({{"remoteConfig": {{"source": "{}"}}}})", values.string()),
+               .prepare = [spins] {
+                 StatusManager::LastFreeDrawDate.Set(Clock::Now());  // spins of today
+                 StatusManager::LuckyDailyTime.Set(spins);
+               }});
+    EXPECT_EQ(game.Wait(0.1s).Showing("BtnLuckyDraw/ImgPoint") != nullptr, dot) << spins << " of " << limit;
+    SendEvent(GEvent::IAP_GetVIPAward);  // the home refreshes, as after the subscriber's award
+    EXPECT_EQ(game.Wait(0.1s).Showing("BtnLuckyDraw/ImgPoint") != nullptr, dot) << spins << " of " << limit;
+  }
+}
+
+TEST(Home, PutsTheDefaultBackgroundBackInUseWhenItOpens) {
+  Game game({.level = 20, .prepare = [] { StatusManager::BgOnUse.Set(2); }});
+  EXPECT_EQ(StatusManager::BgOnUse(), 5);
+  StatusManager::BgOnUse.Set(3);
+  game.Relaunch();
+  EXPECT_EQ(StatusManager::BgOnUse(), 5);
+}
+
+TEST(Home, AnInterstitialFollowsTheEventMapWhetherTheHomeLayBeneathOrOpensAfresh) {
+  for (const bool homeBeneath : {true, false}) {
+    SCOPED_TRACE(homeBeneath ? "over the home" : "alone");
+    Game game({.level = 120});
+    game.Wait(2s);
+    if (!homeBeneath) UIManager::Instance().CloseAllPanel();
+    game.Open("PanelPopDailyChallengeLogin").Wait(1s).Tap("BtnPopEnter").Wait(1s);
+    ASSERT_EQ(game.Top(), "PanelDailyChallenge");
+    EXPECT_EQ(game.Tap("BtnNavBack").Wait(1s).Overlay(), "interstitial");
+    EXPECT_THAT(game.DismissAd().Panels(), ElementsAre("PanelHome"));
+  }
 }
 
 TEST(Home, AnEarlierVersionsChallengeBecomesTheFirstEvent) {

@@ -67,6 +67,42 @@ TEST_F(LaunchPopups, ARefusalOfConsentIsKeptAndCanBeTakenBackInTheSettings) {
   EXPECT_TRUE(ProviderHasConsent());
 }
 
+TEST_F(LaunchPopups, ConsentStoresWhatThePageLeftAndTellsTheProviderEachTime) {
+  struct Way {
+    const char* name;
+    std::vector<const char*> taps;
+    bool allowed;
+  };
+  const Way ways[] = {
+      {"accepted at once", {"BtnPopDone"}, true},
+      {"closed on its first page", {"BtnPopClose"}, true},
+      {"unticked and saved", {"BtnLineButton", "ImageChoseBg", "BtnPopDone"}, false},
+      {"unticked, then accepted after all", {"BtnLineButton", "ImageChoseBg", "BtnLineButton", "BtnPopDone"}, true},
+      {"unticked, left unsaved, then saved",
+       {"BtnLineButton", "ImageChoseBg", "BtnLineButton", "BtnLineButton", "BtnPopDone"},
+       true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Game game({.guides = true, .config = R"({"ads": {"askForConsent": true}})"});
+    game.Wait(1s).TakeEvents();
+    for (const char* button : way.taps) game.Tap(button);
+    EXPECT_THAT(game.Wait(1s).Panels(), ElementsAre("PanelHome"));
+    EXPECT_EQ(StatusManager::GDPR(), way.allowed);
+    EXPECT_EQ(ProviderHasConsent(), way.allowed);
+    EXPECT_THAT(game.TakeEventNames(), Contains(way.allowed ? "consent_gdpr_yes" : "consent_gdpr_no").Times(1));
+  }
+}
+
+TEST_F(LaunchPopups, ConsentAskedAgainFromTheSettingsIsReportedAsSuch) {
+  Game game({.guides = true, .config = R"({"ads": {"askForConsent": true}})"});
+  game.Wait(1s).Tap("BtnPopDone").Wait(1s).Tap("BtnGameSetting").Wait(1s).TakeEvents();
+  game.Tap("BtnPrivacy").Wait(1s);
+  EXPECT_THAT(game.TakeEventNames(), testing::IsSupersetOf({"show_sdk_consent_option", "consent_gdpr_reprompt",
+                                                            "show_sdk_consent_privacy_count"}));
+  EXPECT_TRUE(game.Showing("ImageChose"));  // the choice made at launch
+}
+
 TEST_F(LaunchPopups, TheChallengeIsOfferedOnceOnANewDay) {
   Game game({.level = 16, .prepare = [] {
                StatusManager::GDPRShowEnable.Set(true);

@@ -30,7 +30,6 @@ constexpr float kBounceInterval = 4;
 constexpr float kInterstitialHoldSeconds = 2;
 constexpr float kVipCountdownDelay = 0.5f;
 constexpr float kVipCountdownTick = 1;
-constexpr int kSpinsWithRedDot = 5;
 constexpr int kDefaultBackground = 5;
 
 /// Coming back from one of these may show an interstitial.
@@ -160,7 +159,9 @@ void PanelHome::Refresh() {
       fmt::format("{} {}", LanguageManager::GetText(GLanguage::COMMON_LEVEL), LevelManager::PlayingIndex() + 1));
   ParticleManager::ChangeSortingOrder(efx_home_bg, EffectiveSortingOrder());
   RefreshVipAward();
-  BtnLuckyDraw->ImgPoint->SetActive(StatusManager::LuckyDailyTime() < kSpinsWithRedDot);
+  // The same rule as the button's own, which it applies when it starts and when the wheel closes.
+  const int spinsPerDay = FirebaseManager::Instance().GetIntRemoteConfig(GFirebaseKey::luck_wheel_times);
+  BtnLuckyDraw->ImgPoint->SetActive(StatusManager::LuckyDailyTime() < spinsPerDay);
   RefreshAlbumDot();
   RefreshIcons();
 }
