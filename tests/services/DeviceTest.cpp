@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "framework/state/StatusManager.h"
 #include "platform/notifications/NotificationSchedule.h"
+#include "platform/remote/MobileBackend.h"
 #include "sdk/native/AndroidUtils.h"
 #include "sdk/native/MobleInfoTool.h"
 #include "services/native/HelperUtil.h"
@@ -42,6 +43,17 @@ TEST(Reminders, NoneOnADeviceThatDoesNotPermitThem) {
   Game game({.prepare = [] { NativeBridge::Provide(); }});
   StatusManager::Notifaction.Set(true);
   EXPECT_THAT(Scheduled(game.Quit()), IsEmpty());
+}
+
+TEST(PushMessages, AreHeardOnlyOnADeviceThatPermitsNotifications) {
+  for (const bool permitted : {true, false}) {
+    SCOPED_TRACE(permitted);
+    Game game({.prepare = [permitted] {
+      if (!permitted) NativeBridge::Provide();
+    }});
+    MobileBackend::Instance().onTokenReceived.Send("push");
+    EXPECT_EQ(StatusManager::userInfo()->Get().firebasetoken, permitted ? "push" : "");
+  }
 }
 
 TEST(OutsidePages, OnlyConfiguredWebAddressesOpen) {
