@@ -86,7 +86,10 @@ TEST_F(Texts, ReadTheirMarkupAndNothingElse) {
 }
 
 TEST_F(Texts, TellWhichLinkWasTapped) {
-  Text& text = Write("Read the <link=terms>terms of use</link> and the <link=\"privacy\">policy</link>.", {400, 400});
+  Text& text = Write(
+      "Read the <link=terms>terms of use</link>, the <link=\"privacy\">policy</link> and "
+      "<a href=https://example.org/ads>what partners do</a>.",
+      {400, 400});
   std::vector<std::string> tapped;
   text.onLink.Add(text, [&](const std::string& id) { tapped.push_back(id); });
   const auto tap = [this](Vec2 point) {
@@ -96,7 +99,8 @@ TEST_F(Texts, TellWhichLinkWasTapped) {
 
   tap({0, 190});
   for (const auto& [id, point] : text.Links()) tap(point);
-  EXPECT_THAT(tapped, ElementsAre("terms", "privacy"));
+  EXPECT_THAT(tapped, ElementsAre("terms", "privacy", "https://example.org/ads"));
+  EXPECT_EQ(text.PlainText(), "Read the terms of use, the policy and what partners do.");
 }
 
 TEST_F(Texts, FallBackGlyphByGlyphAndReportWhatNoFontHas) {
