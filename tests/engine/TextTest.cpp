@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Shot.h"
 #include "TestScene.h"
 #include "engine/input/Pointer.h"
@@ -60,6 +62,28 @@ TEST_F(Texts, ShrinkBeforeTheySplitAWord) {
 TEST_F(Texts, AreKerned) {
   const auto width = [this](const char* words) { return Write(words, Vec2(0)).Layout().size.x; };
   EXPECT_LT(width("To"), width("T") + width("o") - 1);
+}
+
+TEST_F(Texts, SpreadTheirLettersAboutTheSideTheyKeepTo) {
+  constexpr float kSpacing = 12;
+  constexpr int kLetters = 4;
+  // How far letter k moves, for a text kept to the left, the middle and the right.
+  const std::pair<float, std::function<float(int)>> cases[] = {
+      {0.f, [](int k) { return kSpacing * k; }},
+      {0.5f, [](int k) { return kSpacing * (k - (kLetters - 1) / 2.f); }},
+      {1.f, [](int k) { return kSpacing * (k - (kLetters - 1)); }},
+  };
+  for (const auto& [side, shift] : cases) {
+    Text& text = Write("Link", {900, 200});
+    text.SetAlign({side, 0.5f});
+    const std::vector<TextLayout::Letter> plain = text.Layout().letters;
+    text.SetSpacing(kSpacing);
+    const std::vector<TextLayout::Letter>& spread = text.Layout().letters;
+    ASSERT_EQ(spread.size(), size_t(kLetters));
+    for (int k = 0; k < kLetters; ++k) {
+      EXPECT_NEAR(spread[k].pen.x - plain[k].pen.x, shift(k), 0.01f) << "side " << side << ", letter " << k;
+    }
+  }
 }
 
 TEST_F(Texts, GrowInsteadOfShrinkingWhenToldTo) {
