@@ -108,8 +108,8 @@ void PanelPreload::OnBtnGuestClick() {
 
 void PanelPreload::ShowPanelHome() {
   UIManager::Instance().OpenUI(Routes::PanelHome, UILevel::Common, {.status = PanelHomeData::Status::FirstOpen});
-  NetWorkController::GetDataResponse();
   CloseSelf();
+  NetWorkController::GetDataResponse();
 }
 
 }  // namespace kestrine

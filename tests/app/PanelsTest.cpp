@@ -63,8 +63,10 @@ TEST_F(Panels, OpenAndCloseInTheOrderThatScreensRelyOn) {
   Open(kB).OnClosed(ui, [&] { trace.push_back("callback under " + ui.TopPanel()->Name()); });
   EXPECT_THAT(Take(), ElementsAre("B init", "A hears an open", "B open"));
 
+  ui.Events().Register(ui, GEvent::UI_ClosePanel,
+                       [&](const EventMessage&) { trace.push_back("heard under " + ui.TopPanel()->Name()); });
   ui.CloseUI(kB);
-  EXPECT_THAT(Take(), ElementsAre("callback under B", "B close", "A hears a close"));
+  EXPECT_THAT(Take(), ElementsAre("callback under B", "B close", "A hears a close", "heard under A"));
   EXPECT_EQ(ui.LastClosePanelName(), "B");
   EXPECT_EQ(game.Top(), "A");
 }

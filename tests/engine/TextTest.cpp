@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Shot.h"
 #include "TestScene.h"
 #include "engine/input/Pointer.h"
@@ -62,6 +64,28 @@ TEST_F(Texts, AreKerned) {
   EXPECT_LT(width("To"), width("T") + width("o") - 1);
 }
 
+TEST_F(Texts, SpreadTheirLettersAboutTheSideTheyKeepTo) {
+  constexpr float kSpacing = 12;
+  constexpr int kLetters = 4;
+  // How far letter k moves, for a text kept to the left, the middle and the right.
+  const std::pair<float, std::function<float(int)>> cases[] = {
+      {0.f, [](int k) { return kSpacing * k; }},
+      {0.5f, [](int k) { return kSpacing * (k - (kLetters - 1) / 2.f); }},
+      {1.f, [](int k) { return kSpacing * (k - (kLetters - 1)); }},
+  };
+  for (const auto& [side, shift] : cases) {
+    Text& text = Write("Link", {900, 200});
+    text.SetAlign({side, 0.5f});
+    const std::vector<TextLayout::Letter> plain = text.Layout().letters;
+    text.SetSpacing(kSpacing);
+    const std::vector<TextLayout::Letter>& spread = text.Layout().letters;
+    ASSERT_EQ(spread.size(), size_t(kLetters));
+    for (int k = 0; k < kLetters; ++k) {
+      EXPECT_NEAR(spread[k].pen.x - plain[k].pen.x, shift(k), 0.01f) << "side " << side << ", letter " << k;
+    }
+  }
+}
+
 TEST_F(Texts, GrowInsteadOfShrinkingWhenToldTo) {
   Text& text = Write("Link two equal cards", {260, 10});
   text.SetGrow(Text::Grow::Height);
@@ -86,7 +110,10 @@ TEST_F(Texts, ReadTheirMarkupAndNothingElse) {
 }
 
 TEST_F(Texts, TellWhichLinkWasTapped) {
-  Text& text = Write("Read the <link=terms>terms of use</link> and the <link=\"privacy\">policy</link>.", {400, 400});
+  Text& text = Write(
+      "Read the <link=terms>terms of use</link>, the <link=\"privacy\">policy</link> and "
+      "<a href=https://example.org/ads>what partners do</a>.",
+      {400, 400});
   std::vector<std::string> tapped;
   text.onLink.Add(text, [&](const std::string& id) { tapped.push_back(id); });
   const auto tap = [this](Vec2 point) {
@@ -96,7 +123,8 @@ TEST_F(Texts, TellWhichLinkWasTapped) {
 
   tap({0, 190});
   for (const auto& [id, point] : text.Links()) tap(point);
-  EXPECT_THAT(tapped, ElementsAre("terms", "privacy"));
+  EXPECT_THAT(tapped, ElementsAre("terms", "privacy", "https://example.org/ads"));
+  EXPECT_EQ(text.PlainText(), "Read the terms of use, the policy and what partners do.");
 }
 
 TEST_F(Texts, FallBackGlyphByGlyphAndReportWhatNoFontHas) {

@@ -13,6 +13,12 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
   return quoted ? tag.substr(1, tag.size() - 2) : tag;
 }
 
+/// The id that a link tag opens, in either of its forms.
+std::optional<std::string_view> LinkOf(std::string_view tag) {
+  if (const auto id = ValueOf(tag, "link=")) return id;
+  return ValueOf(tag, "a href=");
+}
+
 /// Hexadecimal, or the one name that texts use.
 std::optional<Color> ParseColor(std::string_view value) { return Color::Parse(value == "red" ? "#ff0000" : value); }
 
@@ -37,10 +43,10 @@ class Parser {
       colors_.push_back(color ? color : colors_.back());
     } else if (tag == "/color") {
       if (colors_.size() > 1) colors_.pop_back();
-    } else if (const auto id = ValueOf(tag, "link=")) {
+    } else if (const auto id = LinkOf(tag)) {
       link_ = markup_.links.size();
       markup_.links.emplace_back(*id);
-    } else if (tag == "/link") {
+    } else if (tag == "/link" || tag == "/a") {
       link_.reset();
     } else {
       return false;

@@ -8,7 +8,8 @@
 
 namespace kestrine {
 
-/// A text with its <color=#rrggbb> and <link=id> tags read. Anything else in angle brackets is plain text.
+/// A text with its <color=#rrggbb> and <link=id> tags read, the latter also written <a href=id>..</a>. Anything else
+/// in angle brackets is plain text.
 struct Markup {
   struct Character {
     char32_t code = 0;

@@ -16,7 +16,8 @@ class Translator : public Singleton<Translator> {
   virtual std::string Translate(std::string_view key) = 0;
 };
 
-/// Lettering that wraps and shrinks to fit its rectangle. It reads <color=#rrggbb>..</color> and <link=id>..</link>.
+/// Lettering that wraps and shrinks to fit its rectangle. It reads <color=#rrggbb>..</color> and <link=id>..</link>
+/// (or <a href=id>..</a>).
 /// Attributes: text, key, fontSize, align, wrap, lineSpacing, spacing, outline ("width #color"),
 /// shadow ("x y #color"), grow ("width" or "height"). A side of the rectangle that is 0 sets no limit.
 class Text : public Graphic {

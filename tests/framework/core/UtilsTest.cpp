@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/TestScene.h"
+#include "engine/widgets/Button.h"
 #include "framework/core/OstraLog.h"
 #include "framework/core/Utils.h"
 
@@ -23,6 +24,21 @@ TEST_F(Utility, ARandomOrderAlwaysEndsWithTheFirstElement) {
     orders.insert(order);
   }
   EXPECT_EQ(orders, (std::set<std::vector<int>>{{2, 3, 1}, {3, 2, 1}}));
+}
+
+TEST_F(Utility, ADebouncedButtonRestsAWhileAndStaysInSight) {
+  Node& row = canvas.AddChild("Row");
+  row.AddChild<Button>("Hidden").SetActive(false);
+  Button& first = row.AddChild("Group").AddChild<Button>("First");
+  Button& second = row.AddChild<Button>("Second");
+  Utils::DisableCountDown(row, 0.5f);
+  EXPECT_FALSE(first.IsInteractable());
+  EXPECT_TRUE(second.IsInteractable());
+  EXPECT_TRUE(first.ActiveInHierarchy());
+  Wait(0.45);
+  EXPECT_FALSE(first.IsInteractable());
+  Wait(0.1);
+  EXPECT_TRUE(first.IsInteractable());
 }
 
 TEST_F(Utility, AChanceIsOutOfNinetyNine) {

@@ -53,6 +53,11 @@ TEST_F(Language, TheDeviceOrTheTestSettingChoosesTheColumn) {
     Launch();
     EXPECT_EQ(LanguageManager::GetText("Key"), spoken);
   }
+  for (const auto& [device, column] : {std::pair{"zh", "zh_CN"}, {"zh_HK", "zh_TW"}, {"zh_Hans_HK", "zh_CN"}}) {
+    locale = device;
+    Launch();
+    EXPECT_EQ(LanguageManager::GetText("Key"), column) << device;
+  }
   locale = "nl_NL";
   Launch();
   EXPECT_EQ(Translator::Instance().Translate("Key"), "en");

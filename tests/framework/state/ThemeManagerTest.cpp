@@ -146,6 +146,15 @@ TEST_F(EventRecords, ADatedOneStartsAtItsMidnight) {
   EXPECT_THAT(Read(kEventFile), HasSubstr(R"("startDate":"2026-03-03T00:00:00","lowerDifficultCount":0,)"));
 }
 
+TEST_F(EventRecords, OneReachedByLevelBeforeItsDateStillStartsOnItsDate) {
+  UseTable("DailyChallengeTemplete", {"1|beach|7|25|cell|preview|1|3/3/2026|7|map|1"});
+  Launch();
+  Levels().SetTotalLevel(GameConfig::Daily_Challenge_Unlock);
+  EXPECT_THAT(Started(), ElementsAre(1));
+  EXPECT_EQ(First().startDate, MakeDate(2026, 3, 3));
+  EXPECT_THAT(Read(kEventFile), HasSubstr(R"("startDate":"2026-03-03T00:00:00",)"));
+}
+
 TEST_F(EventRecords, TheSeventhDayCompletesOneAndEasingStopsAtThree) {
   Launch();
   Themes().AddNowPlayIndex(First(), 6);

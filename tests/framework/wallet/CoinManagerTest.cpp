@@ -47,6 +47,19 @@ TEST_F(Wallet, SpendingIsReportedAndCountsDownInSilence) {
   EXPECT_THAT(sounds, IsEmpty());
 }
 
+TEST_F(Wallet, AGrantWithoutAFlightCountsUpToTheSoundOfGems) {
+  wallet.AddCoin(200, {.numberAni = true, .callback = Done(canvas)});
+  EXPECT_EQ(StatusManager::Coin(), 400);
+  EXPECT_EQ(GemsInTheAir(), 0);
+  EXPECT_THAT(sounds, ElementsAre("宝石飞入"));
+  Wait(0.75);
+  EXPECT_NEAR(Shown(), 350, 10);  // three quarters of the way, easing out
+  Wait(0.8);
+  EXPECT_EQ(Shown(), 400);
+  EXPECT_EQ(done, 1);
+  EXPECT_THAT(analytics.TakeNames(), IsEmpty());
+}
+
 TEST_F(Wallet, TenGemsAtMostFlyBeforeTheCounterCatchesUp) {
   wallet.AddCoin(50, {.numberAni = true, .flyAni = true, .callback = Done(canvas)});
   EXPECT_EQ(StatusManager::Coin(), 250);

@@ -96,6 +96,34 @@ TEST_F(VideoButton, AnUnfinishedVideoShowsAToastThatGoesByItself) {
   EXPECT_FALSE(toast);
 }
 
+TEST_F(VideoButton, AfterAnUnfinishedVideoItWakesOnlyIfAnotherIsLoaded) {
+  for (const bool another : {false, true}) {
+    videos.loaded = true;
+    Arm(button, RewardedVideoType::Shop);
+    Tap(button);
+    videos.loaded = another;
+    videos.close(false);
+    EXPECT_EQ(button.IsInteractable(), another);
+    EXPECT_EQ(button.ImgEnableMask->Active(), !another);
+  }
+  EXPECT_THAT(results, ElementsAre(false, false));
+}
+
+TEST_F(VideoButton, OneVideoWakesEveryArmedButtonAndEachReportsItsOwnReadiness) {
+  auto& wheel = Make<BtnIcon>("BtnIcon");
+  Arm(button, RewardedVideoType::Shop, {.haveAdAnimal = false});
+  Arm(wheel, RewardedVideoType::LuckyDraw);
+  EXPECT_FALSE(button.IsInteractable() || wheel.IsInteractable());
+  analytics.TakeNames();
+
+  videos.Load();
+  EXPECT_THAT(analytics.TakeNames(), testing::UnorderedElementsAre("Ad_shop_video_ready", "Ad_lucky_draw_video_ready"));
+  EXPECT_TRUE(button.IsInteractable() && wheel.IsInteractable());
+  Wait(0.75);
+  EXPECT_EQ(button.Scale().x, 1);
+  EXPECT_NEAR(wheel.Scale().x, 1.2f, 0.01f);
+}
+
 TEST_F(VideoButton, TheRewardOutlivesTheButton) {
   videos.loaded = true;
   Arm(button, RewardedVideoType::Bg);
