@@ -46,6 +46,7 @@ TEST_F(Atlases, EverNewPicturesDoNotPileUp) {
 }
 
 TEST_F(Atlases, ALargePictureStaysOnlyWhileItIsDrawn) {
+  Get(0, glm::ivec2(8));  // the shared page, which stays
   Get(1, glm::ivec2(200));
   const Texture* kept = Get(2, glm::ivec2(200)).texture;
   for (int frame = 0; frame < 2000; ++frame) {

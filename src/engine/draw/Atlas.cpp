@@ -24,7 +24,7 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 Atlas::Atlas(TextureMaker makeTexture, glm::ivec2 pageSize)
-    : makeTexture_(std::move(makeTexture)), pageSize_(pageSize), page_(makeTexture_(pageSize)), packer_(pageSize) {}
+    : makeTexture_(std::move(makeTexture)), pageSize_(pageSize), packer_(pageSize) {}
 
 Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
   const auto known = originals_.find(sprite);
@@ -35,7 +35,10 @@ Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
   float scale = std::max(pixels.x / size.x, pixels.y / size.y);
   for (; scale < kSmallestSmoothScale && halvings < kMostHalvings; scale *= 2) ++halvings;
 
-  return Get({grey ? Kind::GreySprite : Kind::Sprite, reinterpret_cast<std::uintptr_t>(sprite), halvings}, [&] {
+  const Key key{grey ? Kind::GreySprite : Kind::Sprite, reinterpret_cast<std::uintptr_t>(sprite), halvings};
+  // A background is megabytes, which are not copied on their way to the texture.
+  if (halvings == 0 && !grey && !entries_.contains(key)) Add(key, PixelsOf(sprite), {});
+  return Get(key, [&] {
     Bitmap reduced = halvings == 0 ? PixelsOf(sprite) : PixelsOf(sprite).Halved();
     for (int i = 1; i < halvings; ++i) reduced = reduced.Halved();
     return Source{grey ? reduced.Greyed() : std::move(reduced)};
@@ -56,12 +59,18 @@ const Bitmap& Atlas::PixelsOf(Sprite sprite) {
   return original.pixels;
 }
 
-Atlas::Entry& Atlas::Add(const Key& key, const Source& source) {
+Texture& Atlas::Page() {
+  // Made when first needed, so that a run that draws nothing makes none.
+  if (!page_) page_ = makeTexture_(pageSize_);
+  return *page_;
+}
+
+Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& pixels, const Rect& bounds) {
   Entry& entry = entries_[key];
-  if (source.pixels.Empty()) return entry;
+  if (pixels.Empty()) return entry;
 
   // Filtering reads a little beyond a picture's edge, where it must not find a neighbour.
-  const Bitmap padded = source.pixels.Extruded();
+  const Bitmap padded = pixels.Extruded();
   const glm::ivec2 size = padded.Size();
   std::optional<glm::ivec2> corner;
   if (size.x * size.y <= pageSize_.x * pageSize_.y / kFewestPerPage && size.y <= pageSize_.y / 4 &&
@@ -72,12 +81,12 @@ Atlas::Entry& Atlas::Add(const Key& key, const Source& source) {
   }
   if (!corner) entry.ownTexture = makeTexture_(size);
 
-  Texture& texture = corner ? *page_ : *entry.ownTexture;
+  Texture& texture = corner ? Page() : *entry.ownTexture;
   const Vec2 textureSize = corner ? pageSize_ : size;
   const glm::ivec2 topLeft = corner.value_or(glm::ivec2(0));
   texture.Write(topLeft, padded);
   const Rect texels{topLeft + glm::ivec2(1, size.y - 1), topLeft + glm::ivec2(size.x - 1, 1)};
-  entry.picture = {&texture, {texels.min / textureSize, texels.max / textureSize}, source.bounds};
+  entry.picture = {&texture, {texels.min / textureSize, texels.max / textureSize}, bounds};
   return entry;
 }
 

@@ -84,8 +84,10 @@ class Atlas {
     size_t operator()(const Key& key) const;
   };
 
-  Entry& Add(const Key& key, const Source& source);
+  Entry& Add(const Key& key, const Source& source) { return Add(key, source.pixels, source.bounds); }
+  Entry& Add(const Key& key, const Bitmap& pixels, const Rect& bounds);
   const Bitmap& PixelsOf(Sprite sprite);
+  Texture& Page();
   /// Lets go of what has not been used for more frames than these.
   void Drop(long textureAge, long originalAge);
   bool PageIsMostlyStale() const;

@@ -73,10 +73,10 @@ Window::~Window() = default;
 glm::ivec2 Window::PixelSize() const { return renderer_->OutputSize(); }
 
 void Window::Run(Scene& scene) {
-  SetIcon();
   SDL_ShowWindow(window_.get());
   FitScene(scene);
 
+  bool hasIcon = false;
   auto lastFrame = SteadyClock::now();
   auto nextFrame = lastFrame;
   while (true) {
@@ -91,6 +91,8 @@ void Window::Run(Scene& scene) {
     if (!minimised_ && (changed || exposed)) {
       renderer_->Draw(scene, corner_);
       SDL_RenderPresent(renderer_->Get());
+      // Reading the icon would hold up the first frame.
+      if (!std::exchange(hasIcon, true)) SetIcon();
     }
 
     const int rate = scene.InBackground() ? kBackgroundFrameRate : std::max(scene.TargetFrameRate(), 1);
