@@ -23,11 +23,12 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
   return ((key.subject * kPrime + key.size) * kPrime + key.variant) * kPrime + size_t(key.kind);
 }
 
-Atlas::Atlas(TextureMaker makeTexture, glm::ivec2 pageSize)
-    : makeTexture_(std::move(makeTexture)), pageSize_(pageSize), packer_(pageSize) {}
+Atlas::Atlas(TextureMaker makeTexture, glm::ivec2 pageSize, std::unique_ptr<SpriteReader> reader)
+    : makeTexture_(std::move(makeTexture)), reader_(std::move(reader)), pageSize_(pageSize), packer_(pageSize) {}
 
 Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
   const auto known = originals_.find(sprite);
+  if (known == originals_.end() && Wants(sprite)) return {};
   const Vec2 size = known != originals_.end() ? known->second.size : Vec2(PixelsOf(sprite).Size());
   if (size.x == 0) return {};
 
@@ -36,6 +37,8 @@ Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
   for (; scale < kSmallestSmoothScale && halvings < kMostHalvings; scale *= 2) ++halvings;
 
   const Key key{grey ? Kind::GreySprite : Kind::Sprite, reinterpret_cast<std::uintptr_t>(sprite), halvings};
+  // The pixels of one that is known go after a while, and another reduction of it needs them again.
+  if (!entries_.contains(key) && originals_[sprite].pixels.Empty() && Wants(sprite)) return {};
   // A background is megabytes, which are not copied on their way to the texture.
   if (halvings == 0 && !grey && !entries_.contains(key)) Add(key, PixelsOf(sprite), {});
   return Get(key, [&] {
@@ -43,6 +46,27 @@ Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
     for (int i = 1; i < halvings; ++i) reduced = reduced.Halved();
     return Source{grey ? reduced.Greyed() : std::move(reduced)};
   });
+}
+
+bool Atlas::Wants(Sprite sprite) {
+  if (!reader_) return false;
+  if (std::ranges::find(wanted_, sprite) == wanted_.end()) {
+    wanted_.push_back(sprite);
+    reader_->Start(sprite);
+  }
+  return true;
+}
+
+bool Atlas::ReadWanted() {
+  if (wanted_.empty()) return false;
+  wanted_.clear();
+  for (auto& [sprite, pixels] : reader_->Finish()) {
+    Original& original = originals_[sprite];
+    original.pixels = std::move(pixels);
+    original.size = original.pixels.Size();
+    original.lastFrame = frame_;
+  }
+  return true;
 }
 
 Picture Atlas::Solid() {

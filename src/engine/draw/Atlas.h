@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/ShelfPacker.h"
@@ -28,6 +29,16 @@ struct Picture {
   Rect bounds;
 };
 
+/// Reads the pixels of sprites for an atlas, perhaps elsewhere while the atlas goes on drawing.
+class SpriteReader {
+ public:
+  virtual ~SpriteReader() = default;
+  /// Begins to read the sprite's pixels at full size.
+  virtual void Start(Sprite sprite) = 0;
+  /// Waits for all that was begun, and hands it over; a sprite that has no pixels gets an empty bitmap.
+  virtual std::vector<std::pair<Sprite, Bitmap>> Finish() = 0;
+};
+
 /// Keeps what is drawn in textures. Small pictures share one page, so that they make one draw call; a large one has a
 /// texture of its own for as long as it is in use. A page that has filled up with things of the past starts afresh.
 class Atlas {
@@ -48,7 +59,9 @@ class Atlas {
     Rect bounds;
   };
 
-  Atlas(TextureMaker makeTexture, glm::ivec2 pageSize);
+  /// Without a reader, a sprite is read when it is first asked for. With one, each that is asked for and not at hand
+  /// is begun at once, and `ReadWanted` takes them in.
+  Atlas(TextureMaker makeTexture, glm::ivec2 pageSize, std::unique_ptr<SpriteReader> reader = nullptr);
 
   /// The picture known as `key`; `make` gives its `Source` when it is not at hand.
   Picture Get(const Key& key, const std::invocable auto& make) {
@@ -57,8 +70,12 @@ class Atlas {
     entry.lastFrame = frame_;
     return entry.picture;
   }
-  /// The sprite, reduced as far as it takes to look smooth when all of it covers `pixels` on the screen.
+  /// The sprite, reduced as far as it takes to look smooth when all of it covers `pixels` on the screen. With a
+  /// reader, nothing until the sprite has been read.
   Picture Get(Sprite sprite, Vec2 pixels, bool grey);
+  /// Takes in the sprites that were asked for and were not at hand; false when there were none. What was drawn
+  /// since they were asked for lacks them, and wants drawing again.
+  bool ReadWanted();
   Picture Solid();
 
   /// Makes room; no picture of the frames before may be drawn after this.
@@ -87,12 +104,16 @@ class Atlas {
   Entry& Add(const Key& key, const Source& source) { return Add(key, source.pixels, source.bounds); }
   Entry& Add(const Key& key, const Bitmap& pixels, const Rect& bounds);
   const Bitmap& PixelsOf(Sprite sprite);
+  /// Whether the sprite's pixels must be read before it can be drawn: begun if so.
+  bool Wants(Sprite sprite);
   Texture& Page();
   /// Lets go of what has not been used for more frames than these.
   void Drop(long textureAge, long originalAge);
   bool PageIsMostlyStale() const;
 
   TextureMaker makeTexture_;
+  std::unique_ptr<SpriteReader> reader_;
+  std::vector<Sprite> wanted_;
   glm::ivec2 pageSize_;
   std::unique_ptr<Texture> page_;
   ShelfPacker packer_;

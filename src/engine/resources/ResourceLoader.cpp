@@ -27,7 +27,9 @@ std::optional<SpriteInfo> DescribeDrawing(std::string_view name) {
   std::ifstream(*measures) >> sprite.size.x >> sprite.size.y >> border.left >> border.top >> border.right >>
       border.bottom;
   if (sprite.size.x <= 0 || sprite.size.y <= 0) return std::nullopt;
-  sprite.file = measures->replace_extension(".png");
+  // The build bakes each drawing into a picture that is quick to read; a test may bring a plain PNG.
+  sprite.file = measures->replace_extension(".qoi");
+  if (std::error_code error; !fs::exists(sprite.file, error)) sprite.file.replace_extension(".png");
   return sprite;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/FatalError.h"
 #include "engine/draw/Painter.h"
 #include "engine/resources/ResourceLoader.h"
+#include "engine/sdl/PictureReader.h"
 #include "engine/sdl/Subsystem.h"
 #include "engine/sdl/Surface.h"
 
@@ -80,9 +81,11 @@ int Renderer::Draw(Scene& scene, glm::ivec2 corner) {
   if (const glm::ivec2 page = PageSize(screen); !atlas_ || page != pageSize_) {
     pageSize_ = page;
     atlas_.emplace([this](glm::ivec2 size) { return std::make_unique<RendererTexture>(Get(), size, premultiplied_); },
-                   page);
+                   page, std::make_unique<PictureReader>());
   }
   Painter::Paint(scene, *atlas_, list_);
+  // A screen that has just opened wants all its pictures at once: they are read together, then drawn.
+  if (atlas_->ReadWanted()) Painter::Paint(scene, *atlas_, list_);
   if (ResourceLoader::TakeUnloadRequest()) atlas_->DropUnused();
   if (!premultiplied_) {
     for (DrawList::Vertex& vertex : list_.vertices) vertex.color = Unmultiplied(vertex.color);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/draw/BakedPicture.h"
 #include "engine/resources/ResourceLoader.h"
 #include "engine/sdl/Fonts.h"
 
@@ -38,9 +39,20 @@ Surface ToSurface(const Bitmap& bitmap) {
   return surface;
 }
 
-Bitmap LoadBitmap(const SpriteInfo& sprite) {
+namespace {
+
+Bitmap LoadOnThisThread(const SpriteInfo& sprite) {
   if (sprite.emoji) return Fonts::Instance().RenderEmoji(sprite.emoji);
-  Bitmap bitmap = ToBitmap(Surface(IMG_Load(sprite.file.c_str())));
+  if (IsBaked(sprite)) return ReadBakedPicture(sprite.file);
+  return ToBitmap(Surface(IMG_Load(sprite.file.c_str())));
+}
+
+}  // namespace
+
+bool IsBaked(const SpriteInfo& sprite) { return !sprite.emoji && sprite.file.extension() == ".qoi"; }
+
+Bitmap LoadBitmap(const SpriteInfo& sprite) {
+  Bitmap bitmap = LoadOnThisThread(sprite);
   if (bitmap.Empty()) ResourceLoader::ReportMissing("sprite", sprite.name);
   return bitmap;
 }

@@ -20,6 +20,8 @@ Bitmap ToBitmap(const Surface& surface);
 Surface ToSurface(const Bitmap& bitmap);
 /// Empty, and reported as missing, when the sprite's file cannot be read.
 Bitmap LoadBitmap(const SpriteInfo& sprite);
+/// Whether the sprite's pixels are a picture that the build baked, which any thread may read.
+bool IsBaked(const SpriteInfo& sprite);
 /// The colour as SDL's own blending takes it. Added light becomes paint of its brightness.
 Pixel Unmultiplied(Pixel pixel);
 
