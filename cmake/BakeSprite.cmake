@@ -1,4 +1,4 @@
-# Turns DRAWING into SPRITE.png, the same pixels as SPRITE.qoi, which the game reads several times faster, and
+# Turns DRAWING into SPRITE.png, and the same pixels as SPRITE.qoi, which the game reads several times faster, and
 # SPRITE.txt with "width height left top right bottom" in canvas units.
 # On its <svg> element a drawing may carry
 #   data-border="left top right bottom"  the edges that keep their size when the sprite is stretched
@@ -28,5 +28,5 @@ if(text MATCHES "Noto Color Emoji")
 else()
   execute_process(COMMAND ${convert} ${DRAWING} COMMAND_ERROR_IS_FATAL ANY)
 endif()
-execute_process(COMMAND ${QOICONV} ${SPRITE}.png ${SPRITE}.qoi COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PICTURE_BAKER} ${SPRITE}.png ${SPRITE}.qoi COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE ${SPRITE}.txt "${width} ${height} ${data-border}\n")
