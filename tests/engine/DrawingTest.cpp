@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "Shot.h"
 #include "TestScene.h"
+#include "engine/draw/BakedPicture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Line.h"
 
@@ -155,6 +158,74 @@ TEST_F(Drawing, TheSoftwareRendererBlendsTheSame) {
   EXPECT_THAT(shot.At(0, 0), LooksLike(0x7f0080));
   EXPECT_THAT(shot.At(190, 690), LooksLike(kRed));
   EXPECT_GT(shot.At(0, 500) & kBlue, 0x80u);
+}
+
+using ThreadsDrawing = Drawing;
+
+bool SamePixels(const Bitmap& left, const Bitmap& right) {
+  if (left.Size() != right.Size()) return false;
+  for (int y = 0; y < left.Size().y; ++y) {
+    if (!std::equal(left.Row(y), left.Row(y) + left.Size().x, right.Row(y))) return false;
+  }
+  return true;
+}
+
+TEST_F(ThreadsDrawing, PicturesReadSideBySideLookLikeThoseReadInTurn) {
+  // Two names for each of these large pictures: one set is read a picture a frame, the other all in one.
+  const std::filesystem::path art = ResourceLoader::ShippedFolder() / "art";
+  const std::vector<std::string> pictures{"event_map_christmas", "event_map_beach", "bg_res_meadow", "img_dialog_time"};
+  std::filesystem::create_directories(resources.Path() / "art");
+  for (const std::string& picture : pictures) {
+    for (const char* set : {"turn", "together"}) {
+      for (const char* ending : {".txt", ".qoi"}) {
+        std::filesystem::copy_file(art / (picture + ending), resources.Path() / "art" / (picture + set + ending));
+      }
+    }
+  }
+  const auto show = [&](const std::string& set, size_t count) {
+    for (Image* image : canvas.FindAll<Image>()) image->Destroy();
+    Frames();
+    for (size_t i = 0; i < count; ++i) {
+      Box(canvas, kWhite, {540, 960}, {i % 2 * 540.f - 270, i / 2 * 960.f - 480}).SetSprite(pictures[i] + set);
+    }
+  };
+  for (size_t count = 1; count <= pictures.size(); ++count) {
+    show("turn", count);
+    const Shot oneMore;
+  }
+  const Shot inTurn;
+  show("together", pictures.size());
+  const Shot together;
+
+  EXPECT_TRUE(SamePixels(inTurn.Pixels(), together.Pixels()));
+  EXPECT_THAT(ResourceLoader::Missing(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, ABakedPictureThatCannotBeReadIsMissingAndLeavesTheRestDrawn) {
+  resources.Write("art/torn.txt", "200 200 0 0 0 0\n");
+  resources.Write("art/torn.qoi", "qoif and then nothing");
+  Box(canvas, kRed, {1080, 1920});
+  Box(canvas, kWhite, Vec2(400)).SetSprite("torn");
+  Box(canvas, kWhite, Vec2(400), {0, 500}).SetSprite("emoji:🔵");
+
+  const Shot shot;
+  EXPECT_THAT(shot.At(0, 0), LooksLike(kRed));
+  EXPECT_GT(shot.At(0, 500) & kBlue, 0x80u);
+  EXPECT_THAT(ResourceLoader::Missing(), testing::ElementsAre("sprite torn"));
+}
+
+TEST(BakedPictures, HoldThePixelsOfTheirDrawingsMultipliedByTheirAlpha) {
+  const std::filesystem::path art = ResourceLoader::ShippedFolder() / "art";
+  int compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(art)) {
+    if (entry.path().extension() != ".qoi") continue;
+    SCOPED_TRACE(entry.path().stem());
+    const Bitmap drawn = sdl::LoadBitmap({.file = std::filesystem::path(entry.path()).replace_extension(".png")});
+    ASSERT_FALSE(drawn.Empty());
+    EXPECT_TRUE(SamePixels(ReadBakedPicture(entry.path()), drawn));
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
 }
 
 }  // namespace

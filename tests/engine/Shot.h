@@ -22,6 +22,7 @@ class Shot {
   }
 
   int DrawCalls() const { return drawCalls_; }
+  const Bitmap& Pixels() const { return pixels_; }
 
   /// The colour at a point of the canvas, as 0xRRGGBB.
   unsigned At(float x, float y) const {

@@ -35,8 +35,8 @@ void Bake(const char* png, const char* qoi) {
   if (hasAlpha) MultiplyByAlpha(*picture);
   if (picture->pitch != picture->w * 4) throw std::runtime_error("the rows of pixels have gaps");
 
-  const qoi_desc description{.width = unsigned(picture->w), .height = unsigned(picture->h), .channels = 4,
-                             .colorspace = QOI_SRGB};
+  const qoi_desc description{
+      .width = unsigned(picture->w), .height = unsigned(picture->h), .channels = 4, .colorspace = QOI_SRGB};
   if (qoi_write(qoi, picture->pixels, &description) == 0) throw std::runtime_error("cannot write the picture");
 }
 
