@@ -1,8 +1,10 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "driver/Game.h"
 #include "engine/widgets/Line.h"
 #include "framework/state/StatusManager.h"
+#include "support/DrawnLines.h"
 #include "support/TutorialPlay.h"
 
 namespace kestrine {
@@ -11,11 +13,17 @@ namespace {
 using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 GameSetup Untaught() {
   return {.prepare = [] { StatusManager::PopTutorialShow.Set(false); }};
+}
+
+CellGameCard& CardOf(Game& game, CellPos cell) {
+  return game.Showing("PanelTutorial")->Get<CellGameCard>(fmt::format("{}_{}", cell.row, cell.column));
 }
 
 std::vector<std::string> TutorialEvents(Game& game) {
@@ -74,6 +82,25 @@ TEST(Tutorial, TheTwoFailedPairsShowThreeTurnsAndThenAStraightLine) {
     EXPECT_EQ(lines.at(0)->Points().size(), points);
     game.Wait(1s);
   }
+}
+
+TEST(Tutorial, ALinkIsDrawnWholeAtOnceAndGoesAfterFortyFiveHundredthsOfASecond) {
+  Game game;
+  Player player = game.Open("PanelTutorial").Play();
+  player.Tap({3, 2}).Tap({3, 4});
+
+  const auto centre = [&game](CellPos cell) { return CardOf(game, cell).CanvasPosition(); };
+  const std::vector<DrawnLine> lines = DrawnLines(game, "mlinklinecan");
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  for (const DrawnLine& line : lines) {
+    ASSERT_THAT(line.points, SizeIs(2));
+    EXPECT_LT(glm::distance(line.points.front(), centre({3, 2})), 0.5f);
+    EXPECT_LT(glm::distance(line.points.back(), centre({3, 4})), 0.5f);
+    EXPECT_FLOAT_EQ(line.alpha, 1);
+  }
+  EXPECT_THAT(DrawnLines(game.Wait(0.43s), "mlinklinecan"), Each(Field(&DrawnLine::alpha, 1.f)));
+  EXPECT_THAT(DrawnLines(game, "mlinklinecan"), SizeIs(lines.size()));
+  EXPECT_THAT(DrawnLines(game.Wait(0.03s), "mlinklinecan"), IsEmpty());
 }
 
 TEST(Tutorial, ASkipIsReportedOnceAndStartsTheGame) {
