@@ -140,6 +140,27 @@ TEST(Hinting, TheHintedPairShrinksWobblesGrowsAndRestsEachRound) {
   EXPECT_TRUE(Glows({1, 1}));
 }
 
+TEST(Hinting, TheHintLineAndItsTurnAreDrawnOverTheCardsThatItJoins) {
+  Game game(DrawnLevel{kTurningPair}.Setup());
+  game.Play();
+  GameManager::Instance().Hint();
+  game.Wait(0.1s);
+
+  const std::vector<DrawnLine> lines = DrawnLines(game, "mlinklinehint");
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  EXPECT_EQ(game.Showing("mlinklinehint")->SortingOrder(), 305);
+  EXPECT_THAT(lines[0].points, SizeIs(3)) << "drawn whole at once";
+  const std::vector<PlacedNode> drawing = Drawing(game);
+  const Node* turn = game.Showing("efx_hint_turn");
+  ASSERT_TRUE(turn);
+  for (const CellPos card : {CellPos{1, 1}, {2, 2}}) {
+    const std::ptrdiff_t face = PlaceOf(drawing, GameManager::Instance().CardAt(card).Get("ImgCardIcon"));
+    ASSERT_GE(face, 0);
+    for (const DrawnLine& line : lines) EXPECT_GT(std::ptrdiff_t(line.place), face);
+    EXPECT_GT(PlaceOf(drawing, *turn), face);
+  }
+}
+
 TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {
   Game game(DrawnLevel{.rows = {"aa", "bc", "bc", "dd"}, .flow = GEnum_Direction::Up}.Setup());
   Player player = game.Play();

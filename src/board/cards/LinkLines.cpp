@@ -81,10 +81,7 @@ void LinkLines::ShowHint(const std::vector<Vec2>& points) {
   if (points.size() < 2) return;
   const std::vector<Vec2> path = ToLocal(points);
   hint_ = DrawLine("mlinklinehint", path, *this);
-  for (size_t turn = 1; turn + 1 < path.size(); ++turn) {
-    // A hint stays for long, and must not shine through a popup.
-    for (Node* part : Mark("efx_hint_turn", path[turn], *hint_).FindAll<Node>()) part->SetSortingOrder(std::nullopt);
-  }
+  for (size_t turn = 1; turn + 1 < path.size(); ++turn) Mark("efx_hint_turn", path[turn], *hint_);
 }
 
 void LinkLines::CleanHintLine() { Remove(hint_); }
