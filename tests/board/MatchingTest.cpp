@@ -6,6 +6,7 @@
 #include "board/GameManager.h"
 #include "engine/audio/AudioKit.h"
 #include "framework/config/SoundConfig.h"
+#include "support/DrawnLines.h"
 
 namespace kestrine {
 namespace {
@@ -14,8 +15,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 bool Glows(CellPos cell) { return GameManager::Instance().CardAt(cell).HighLight(); }
+
+Vec2 CentreOf(CellPos cell) { return GameManager::Instance().CardAt(cell).CanvasPosition(); }
+
+/// A pair with one turn, through the empty cell above the second card, and a straight pair below.
+const BoardDrawing kTurningPair{"a.", ".a", "bb"};
 
 TEST(Picking, ATapSelectsASecondUnselectsAndAnotherPictureTakesOver) {
   Game game(DrawnLevel{{"abc", "abc"}}.Setup());
@@ -85,6 +92,40 @@ TEST(Picking, AMemoryCardShowsItsPictureForAMoment) {
   EXPECT_FALSE(game.Wait(0.3s).Showing("ImgCardIcon"));
 }
 
+TEST(Linking, TheLineIsWholeFromTheTapAndGoesAfterFourTenthsOfASecond) {
+  Game game(DrawnLevel{kTurningPair}.Setup());
+  Player player = game.Play();
+  player.Tap({1, 1}).Tap({2, 2});
+
+  const std::vector<DrawnLine> lines = DrawnLines(game, "mlinkline");
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  for (const DrawnLine& line : lines) {
+    ASSERT_THAT(line.points, SizeIs(3));
+    EXPECT_LT(glm::distance(line.points.front(), CentreOf({1, 1})), 0.5f);
+    EXPECT_LT(glm::distance(line.points[1], CentreOf({1, 2})), 0.5f);
+    EXPECT_LT(glm::distance(line.points.back(), CentreOf({2, 2})), 0.5f);
+    EXPECT_FLOAT_EQ(line.alpha, 1);
+  }
+  game.Wait(0.38s);
+  ASSERT_THAT(DrawnLines(game, "mlinkline"), SizeIs(lines.size()));
+  for (const DrawnLine& line : DrawnLines(game, "mlinkline")) EXPECT_FLOAT_EQ(line.alpha, 1) << "it does not fade";
+  EXPECT_THAT(DrawnLines(game.Wait(0.03s), "mlinkline"), IsEmpty());
+}
+
+TEST(Linking, AnEarlierLineGoingLeavesALaterOneOnShow) {
+  Game game(DrawnLevel{{"aa", "bb", "cc"}}.Setup());
+  Player player = game.Play();
+  player.Tap({1, 1}).Tap({1, 2});
+  game.Wait(0.3s);
+  player.Tap({2, 1}).Tap({2, 2});
+
+  game.Wait(0.2s);
+  const std::vector<DrawnLine> lines = DrawnLines(game, "mlinkline");
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  EXPECT_LT(glm::distance(lines[0].points.front(), CentreOf({2, 1})), 0.5f);
+  EXPECT_THAT(DrawnLines(game.Wait(0.25s), "mlinkline"), IsEmpty());
+}
+
 TEST(Hinting, TheHintedPairShrinksWobblesGrowsAndRestsEachRound) {
   Game game(DrawnLevel{{"ab", "ab"}}.Setup());
   game.Play();
@@ -97,6 +138,27 @@ TEST(Hinting, TheHintedPairShrinksWobblesGrowsAndRestsEachRound) {
   game.Wait(0.25s);
   EXPECT_LT(face(), 0.95f) << "and the next round has begun";
   EXPECT_TRUE(Glows({1, 1}));
+}
+
+TEST(Hinting, TheHintLineAndItsTurnAreDrawnOverTheCardsThatItJoins) {
+  Game game(DrawnLevel{kTurningPair}.Setup());
+  game.Play();
+  GameManager::Instance().Hint();
+  game.Wait(0.1s);
+
+  const std::vector<DrawnLine> lines = DrawnLines(game, "mlinklinehint");
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  EXPECT_EQ(game.Showing("mlinklinehint")->SortingOrder(), 305);
+  EXPECT_THAT(lines[0].points, SizeIs(3)) << "drawn whole at once";
+  const std::vector<PlacedNode> drawing = Drawing(game);
+  const Node* turn = game.Showing("efx_hint_turn");
+  ASSERT_TRUE(turn);
+  for (const CellPos card : {CellPos{1, 1}, {2, 2}}) {
+    const std::ptrdiff_t face = PlaceOf(drawing, GameManager::Instance().CardAt(card).Get("ImgCardIcon"));
+    ASSERT_GE(face, 0);
+    for (const DrawnLine& line : lines) EXPECT_GT(std::ptrdiff_t(line.place), face);
+    EXPECT_GT(PlaceOf(drawing, *turn), face);
+  }
 }
 
 TEST(Sliding, InputIsBlockedFromTheMatchUntilTheCardsHaveSlid) {

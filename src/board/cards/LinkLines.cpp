@@ -1,38 +1,18 @@
 #include "board/cards/LinkLines.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/layout/Layouts.h"
-#include "engine/motion/Tweens.h"
+#include "engine/motion/Actions.h"
 #include "engine/widgets/Line.h"
 
 namespace kestrine {
 namespace {
 
-constexpr float kDrawSeconds = 0.1f;
-constexpr float kFadeSeconds = 0.12f;
-
-/// The start of a path, up to that share of its length.
-std::vector<Vec2> FirstPart(const std::vector<Vec2>& path, float share) {
-  float left = 0;
-  for (size_t i = 1; i < path.size(); ++i) left += share * glm::distance(path[i - 1], path[i]);
-
-  std::vector<Vec2> part{path.front()};
-  for (size_t i = 1; i < path.size() && left > 0; ++i) {
-    const float length = glm::distance(path[i - 1], path[i]);
-    part.push_back(glm::mix(path[i - 1], path[i], std::min(1.f, left / length)));
-    left -= length;
-  }
-  return part;
-}
-
-/// Makes the layout's lines, and has them run along the path like a spark.
+/// Makes the layout's lines along the whole path.
 Node& DrawLine(std::string_view layout, const std::vector<Vec2>& path, Node& parent) {
   Node& drawn = Layouts::Instantiate(layout, parent);
-  tween::Value(drawn, 0, 1, kDrawSeconds, [node = Ref(drawn), path](float share) {
-    for (Line* line : node->FindAll<Line>()) line->SetPoints(FirstPart(path, share));
-  });
+  for (Line* line : drawn.FindAll<Line>()) line->SetPoints(path);
   return drawn;
 }
 
@@ -79,10 +59,8 @@ void LinkLines::Show(const std::vector<Vec2>& points, Look look, float seconds) 
   HideAllLine();
   if (points.size() < 2) return;
   link_ = DrawLink(look, ToLocal(points), *this);
-  tween::FadeGroup(*link_, 0, kFadeSeconds)
-      .SetEase(Ease::InQuad)
-      .SetDelay(seconds - kFadeSeconds)
-      .OnComplete(*link_, [this] { HideAllLine(); });
+  // Owned by the line, so a line drawn in its place is not hidden with it.
+  Delay(*link_, seconds, [this] { HideAllLine(); });
 }
 
 void LinkLines::ShowExample(const std::vector<Vec2>& path, Look look) {
@@ -103,10 +81,7 @@ void LinkLines::ShowHint(const std::vector<Vec2>& points) {
   if (points.size() < 2) return;
   const std::vector<Vec2> path = ToLocal(points);
   hint_ = DrawLine("mlinklinehint", path, *this);
-  for (size_t turn = 1; turn + 1 < path.size(); ++turn) {
-    // A hint stays for long, and must not shine through a popup.
-    for (Node* part : Mark("efx_hint_turn", path[turn], *hint_).FindAll<Node>()) part->SetSortingOrder(std::nullopt);
-  }
+  for (size_t turn = 1; turn + 1 < path.size(); ++turn) Mark("efx_hint_turn", path[turn], *hint_);
 }
 
 void LinkLines::CleanHintLine() { Remove(hint_); }

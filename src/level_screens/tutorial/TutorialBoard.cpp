@@ -24,8 +24,26 @@ constexpr std::array<FixedPair, 8> kPairs{{
     {7, {5, 1}, {2, 5}},
 }};
 
-/// The picture that each step reveals: links of no, one and two turns, two pairs that do not link yet, and the rest.
-constexpr std::array kStepPictures{25, 1, 2, 3, 4, 5, 4, 6, 3, 7};
+/// What a step reveals.
+struct Step {
+  int picture;
+  /// The masks go clear before they lift, and stay clear when they cover their cards again.
+  bool clearMask = true;
+};
+/// Links of no, one and two turns, two pairs that do not link yet, and the rest. The masks of those two are only
+/// lifted, so the next step covers their cards as before.
+constexpr std::array<Step, 10> kSteps{{
+    {25},
+    {1},
+    {2},
+    {3, false},
+    {4, false},
+    {5},
+    {4},
+    {6},
+    {3},
+    {7},
+}};
 /// From here on the player has no hand to follow, and may skip.
 constexpr int kFirstUnaidedStep = 5;
 
@@ -45,9 +63,17 @@ constexpr float kHandPressed = 0.9f;
 
 GameManager& Board() { return GameManager::Instance(); }
 
-/// Masks every card but those of one picture.
-void MaskCards(std::optional<int> revealed = {}) {
-  for (CellGameCard* card : Board().ActiveCards()) card->ImgTutorialMask->SetActive(card->ImgId() != revealed);
+/// Covers every card; a mask keeps the alpha that it had.
+void MaskCards() {
+  for (CellGameCard* card : Board().ActiveCards()) card->ImgTutorialMask->SetActive(true);
+}
+
+void Reveal(const Step& step) {
+  for (CellGameCard* card : Board().ActiveCards()) {
+    if (card->ImgId() != step.picture) continue;
+    if (step.clearMask) card->ImgTutorialMask->SetAlpha(0);
+    card->ImgTutorialMask->SetActive(false);
+  }
 }
 
 }  // namespace
@@ -79,11 +105,12 @@ void TutorialBoard::ProcessStepAfter(float seconds) {
 void TutorialBoard::ProcessTutorialStep() {
   HoldInput(false);
   if (_tutorialMark == kFirstUnaidedStep) showSkip_();
-  if (_tutorialMark >= int(kStepPictures.size())) return MaskCards();
+  MaskCards();
+  if (_tutorialMark >= int(kSteps.size())) return;
 
-  const int picture = kStepPictures[_tutorialMark];
-  MaskCards(picture);
-  if (_tutorialMark < kFirstUnaidedStep) TutorialHandMove(picture);
+  const Step& step = kSteps[_tutorialMark];
+  Reveal(step);
+  if (_tutorialMark < kFirstUnaidedStep) TutorialHandMove(step.picture);
   ++_tutorialMark;
 }
 
@@ -93,14 +120,15 @@ void TutorialBoard::ReviseLine(LinkPath& path) const {
 }
 
 void TutorialBoard::TutorialHandMove(int imgID) {
-  HideHand();
+  tween::KillId(kHandTweens);
+  Node& hand = *_tutorialHand;
+  hand.SetWorldPosition(Vec2(0));
   std::vector<Vec2> places;
   for (const CellGameCard* card : Board().ActiveCards()) {
     if (card->ImgId() == imgID) places.push_back(Board().CardBgAt(card->Cell()).WorldPosition());
   }
   if (places.size() < 2) return;
 
-  Node& hand = *_tutorialHand;
   auto& image = dynamic_cast<Image&>(hand.ChildAt(0));
   image.SetAlpha(0);
   hand.SetScale(1);
