@@ -111,6 +111,7 @@ void TutorialBoard::ProcessTutorialStep() {
   const Step& step = kSteps[_tutorialMark];
   Reveal(step);
   if (_tutorialMark < kFirstUnaidedStep) TutorialHandMove(step.picture);
+  if (_tutorialMark == kFirstUnaidedStep) HideHand();
   ++_tutorialMark;
 }
 
