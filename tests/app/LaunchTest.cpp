@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/PanelPreload.h"
@@ -11,8 +13,18 @@ namespace kestrine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// Every ad that the player sees now, the banner and the native ad among them.
+std::vector<std::string> AdsOnScreen(Game& game) {
+  std::vector<std::string> ads;
+  for (const Node* sheet : game.Drive().GetScene().Overlays().Children()) {
+    if (sheet->Active() && !sheet->IsEnding() && sheet->Name() != "sign-in") ads.push_back(sheet->Name());
+  }
+  return ads;
+}
 
 TEST(Launch, TheLoadingScreenHandsOverToHomeOnceAfterThreeSeconds) {
   Game game({.launch = false});
@@ -63,6 +75,42 @@ TEST(Launch, TheCanvasHoldsTheWholeReferenceOnEveryShapeOfScreen) {
 }
 
 TEST(Launch, NothingIsLoggedAsShipped) { EXPECT_THAT(Game().Wait(5s).LogLines(), ElementsAre()); }
+
+TEST(Launch, WithoutAnAppAdIdOrAnyAdUnitTheGamePlaysOnWithoutAds) {
+  const struct {
+    std::string_view config;
+    std::vector<std::string> ads;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"{}", {"banner", "interstitial"}, {}},
+      {R"({"ads": {"appAdId": ""}})", {}, {"Error: Should config the AppAdId in AdConfig."}},
+      {R"({"ads": {"units": {"banner": "", "bannerBackup": "", "mrec": "", "native": "", "interstitial": "",
+                             "rewarded": "", "rewardedBackup": ""}, "bannerIdArray": []}})",
+       {},
+       {}},
+  };
+  for (const auto& [config, ads, log] : cases) {
+    SCOPED_TRACE(config);
+    Game game({.level = 6, .config = std::string(config)});  // from the fifth level on, a win ends with an interstitial
+    EXPECT_EQ(game.Top(), "PanelHome");
+    std::set<std::string> seen;
+    const auto look = [&] {
+      for (std::string& ad : AdsOnScreen(game)) seen.insert(std::move(ad));
+    };
+
+    Player player = game.Play();
+    look();
+    while (player.TryMatch()) look();
+    game.WaitUntil([&] {
+      look();
+      return game.Overlay() || game.IsOpen("PanelLevelComplete");
+    });
+    game.DismissAd().WaitForPanel("PanelLevelComplete").Wait(2s);
+    look();
+    EXPECT_THAT(seen, ElementsAreArray(ads));
+    EXPECT_THAT(game.LogLines(), ElementsAreArray(log));
+  }
+}
 
 TEST(SettingsFile, AMistakeIsNamed) {
   const std::pair<const char*, const char*> cases[] = {

@@ -2,7 +2,6 @@
 
 #include "app/SettingsFile.h"
 #include "engine/TestScene.h"
-#include "engine/core/FatalError.h"
 #include "sdk/ads/AdConfig.h"
 #include "sdk/ads/AdHandler.h"
 #include "support/ScriptedMediation.h"
@@ -164,8 +163,18 @@ TEST_F(AdUnits, NothingIsAskedUntilTheSdkIsReadyAndThenEveryUnitLoads) {
             "request video with backup");
 }
 
-TEST_F(AdUnits, AMissingAppIdStopsTheStart) {
-  EXPECT_THROW(Start(R"({"ads": {"appAdId": ""}})"), FatalError);
+TEST_F(AdUnits, WithoutAnAppIdTheSdkNeverStartsAndNoAdIsShownOrLoaded) {
+  Start(R"({"ads": {"appAdId": ""}})");
+  sdk.loaded = {"banner", "native", "interstitial", "video"};
+  for (const AdType* kind : {&AdType::Banner::Default, &AdType::Native::Default, &AdType::Interstitial::Default,
+                             &AdType::RewardedVideo::MainRewarded}) {
+    handler.LoadAd(*kind);
+    handler.ShowAd(*kind);
+    handler.HideAd(*kind);
+    EXPECT_FALSE(handler.IsAdLoaded(*kind));
+  }
+  Wait(1);
+  EXPECT_FALSE(handler.Initialized());
   EXPECT_EQ(sdk.TakeCalls(), "");
 }
 

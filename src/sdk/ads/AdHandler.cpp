@@ -1,6 +1,6 @@
 #include "sdk/ads/AdHandler.h"
 
-#include "engine/core/FatalError.h"
+#include "engine/core/Log.h"
 #include "framework/core/OstraLog.h"
 #include "sdk/Util.h"
 #include "sdk/ads/AdConfig.h"
@@ -26,7 +26,11 @@ void AdHandler::InitSDK(bool enableAd, bool idfa) {
   ListenToSdk();
   if (_enableAd) ListenToUnrewardedAds();
   _isInitSuccess = false;
-  if (AdConfig::GetAppId().empty()) throw FatalError("Should config the AppAdId in AdConfig.");
+  if (AdConfig::GetAppId().empty()) {
+    // The game plays on without ads: the SDK is never started, so nothing is shown and no ad ever reads as loaded.
+    Log::Error("Should config the AppAdId in AdConfig.");
+    return;
+  }
   Helper().InitMopubSDK(AdConfig::GetAppId());
 }
 

@@ -43,7 +43,7 @@ class AdHandler : public Singleton<AdHandler> {
   using Id = AdMediation::Id;
   using Message = AdMediation::Message;
 
-  /// Without `enableAd` only rewarded videos are served. Throws a `FatalError` when no app ad id is configured.
+  /// Without `enableAd` only rewarded videos are served. Without an app ad id it logs an error and starts nothing.
   void InitSDK(bool enableAd, bool idfa);
   bool Initialized() const { return _isInitSuccess; }
 
