@@ -76,7 +76,7 @@ class GameManager : public ManagerBase<GameManager, 15000>, public CardBoard {
   void LoadFbData(Callback<> action);
 
   void OnBackKey() override { AndroidBackButtton(); }
-  int BombTime() const override;
+  int BombTime(const CellGameCard& card) const override;
 
  private:
   void OnTap() override;

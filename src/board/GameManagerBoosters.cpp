@@ -84,7 +84,7 @@ CellGameCard* GameManager::RandomNoPropCell() const {
   return cards.empty() ? nullptr : cards[Random::Range(0, int(cards.size()))];
 }
 
-int GameManager::BombTime() const { return GameConfig::Game_Prop_Bomb_time; }
+int GameManager::BombTime(const CellGameCard&) const { return GameConfig::Game_Prop_Bomb_time; }
 
 int GameManager::ReviveTime() const {
   const LevelData& level = _playingLevelData;

@@ -2,6 +2,8 @@
 
 #include "board/GameManager.h"
 #include "daily/EventPlay.h"
+#include "engine/resources/ResourceLoader.h"
+#include "engine/widgets/Text.h"
 #include "framework/screens/HomeRoutes.h"
 #include "framework/state/StatusManager.h"
 #include "support/EventDay.h"
@@ -81,6 +83,20 @@ TEST(DayReward, ASubscriberGetsDouble) {
   EXPECT_EQ(Claim(game).Wait(0.5s).TextOf("DayRewardFlying/TextCount"), "x4");
   EXPECT_THAT(game.Wait(1.5s).Panels(), ElementsAre("PanelDailyChallenge"));
   EXPECT_EQ(StocksNow(), Plus(before, {{Coin, 200}, {Hint, 4}}));
+}
+
+TEST(DayReward, EachBoosterFloatsUpAsItsOwnPicture) {
+  Game game({.level = 20, .ads = false});
+  Win(game, kRisingDay, {{Hint, 1}, {Shuffle, 2}, {Cleaner, 3}});
+  Claim(game).Wait(0.3s);
+  std::vector<std::pair<std::string, std::string>> flying;
+  for (const Image* image : UIManager::Instance().TopPanel()->FindAll<Image>()) {
+    if (image->Name() == "DayRewardFlying") {
+      flying.emplace_back(image->GetSprite() ? image->GetSprite()->name : "", image->Get<Text>("TextCount").GetText());
+    }
+  }
+  EXPECT_THAT(flying, ElementsAre(Pair("btn_hint", "x1"), Pair("btn_shuffle", "x2"), Pair("btn_pliers", "x3")));
+  EXPECT_THAT(ResourceLoader::Missing(), IsEmpty());
 }
 
 TEST(DayReward, ClosesEvenWhenItHasNothingThatItCanPay) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Line.h"
 #include "framework/core/TypedEvents.h"
 #include "framework/screens/LevelRoutes.h"
+#include "framework/state/StatusManager.h"
 #include "support/EventDay.h"
 
 namespace kestrine {
@@ -87,6 +88,40 @@ TEST(RisingBoard, EarlierFailsSlowTheRiseAndLengthenBombsOnlyInAnEventThatIsOver
     StartDay(game, Endless(20, 100));
     EXPECT_EQ(BombSeconds(game), over ? 44 : 29);
     EXPECT_NEAR(Rise(game), over ? 14 : 20, 0.5);
+  }
+}
+
+TEST(RisingBoard, ABombKeepsTheTimeOfItsDealWhenTheEventIsEasedFurther) {
+  Game game({.ads = false});
+  DailyEventData& event = *ThemeManager::Instance().DailyEventDataList()[0];
+  event.isOver = true;
+  event.lowerDifficultCount = 2;
+  StartDay(game, Endless(30, 100));
+  const CellPos first = Bombs(Board(game)).at(0);
+  const Image& ring = EndlessGameManager::Instance().CardAt(first).Get<Image>("ImgCardBombProgress");
+
+  ThemeManager::Instance().LowerEventDifficulty(event);
+  game.Wait(1s);
+  const int left = Board(game).At(first).bomb;
+  EXPECT_EQ(left, 38);
+  EXPECT_FLOAT_EQ(ring.FillAmount(), float(left) / 40);
+
+  EndlessGameManager::Instance().CardAt(first).SetProp(GEnum_Prop::None);
+  game.WaitUntil([&] { return !Bombs(Board(game)).empty(); });
+  EXPECT_EQ(BombSeconds(game), 45) << "dealt after the easing";
+}
+
+TEST(RisingBoard, AChoiceOfEventThatNamesNoneEasesNothing) {
+  for (const int stored : {-1, 5, 99}) {
+    SCOPED_TRACE(stored);
+    Game game({.ads = false});
+    DailyEventData& event = *ThemeManager::Instance().DailyEventDataList()[0];
+    event.isOver = true;
+    event.lowerDifficultCount = 3;
+    StatusManager::DailyEventSelect.Set(stored);
+    StartDay(game, Endless(20, 100));
+    EXPECT_EQ(BombSeconds(game), 29);
+    EXPECT_EQ(game.Top(), "PanelEndlessGame");
   }
 }
 

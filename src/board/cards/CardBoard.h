@@ -37,8 +37,8 @@ class CardBoard {
   void DragCard(CellGameCard& card);
   void DropChooseCard(CellGameCard& from, CellGameCard& onto);
   void DragCardEnd(CellGameCard& card);
-  /// The seconds that a new bomb gets.
-  virtual int BombTime() const = 0;
+  /// The seconds that a new bomb on that card gets.
+  virtual int BombTime(const CellGameCard& card) const = 0;
   /// A memory card is about to show its picture.
   virtual void OnMemoryCardTapped() {}
   virtual void OnCardVanishing(CellGameCard&) {}

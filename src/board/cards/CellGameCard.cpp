@@ -99,13 +99,13 @@ void CellGameCard::OnBombSet() {
   tween::PunchScale(ImgCardBomb, kBombBeat, kBombBeatSeconds, {.vibrato = 1}).SetLoops(kForever);
   _bombSetDelayTime = 0;
   _bombSetUp = true;
-  SetBombCountDown(board_->BombTime());
+  SetBombCountDown(board_->BombTime(*this));
   board_->_bombGameCardList.emplace_back(this);
 }
 
 void CellGameCard::SetBombCountDown(int seconds) {
   _bombCountDown = seconds;
-  ImgCardBombProgress->SetFillAmount(float(seconds) / float(board_->BombTime()));
+  ImgCardBombProgress->SetFillAmount(float(seconds) / float(board_->BombTime(*this)));
 }
 
 void CellGameCard::OnBombCountDown() {

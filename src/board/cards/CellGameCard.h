@@ -63,6 +63,9 @@ class CellGameCard : public Node {
   void OnBombCountDown();
   enum class BombExit { Quiet, Defused, Blasted };
   void OnBombRemove(BombExit exit);
+  /// How far the rising board had eased its event when it dealt the card; its bomb lasts longer by that.
+  int LowerDifficultyCount() const { return _lowerDifficultyCount; }
+  void SetLowerDifficultyCount(int count) { _lowerDifficultyCount = count; }
 
   // Where the card is. Places are in its parent's space; a slide and a gathering may overlap.
 
@@ -126,6 +129,7 @@ class CellGameCard : public Node {
   int _imgId = 0;
   int _themeId = 0;
   int _bombCountDown = 0;
+  int _lowerDifficultyCount = 0;
   float _bombSetDelayTime = 0;
   bool _bombSetUp = false;
   bool _highLight = false;

@@ -38,9 +38,24 @@ constexpr float kFloatAboveAwards = 100;
 constexpr float kFloatSeconds = 1.5f;
 constexpr float kCloseAfterFloating = 1;
 
-bool IsBooster(GEnum_Money kind) {
-  return kind == GEnum_Money::Hint || kind == GEnum_Money::Shuffle || kind == GEnum_Money::Cleaner;
+/// The boosters that a day may pay, and the picture of each that floats up once it is paid.
+struct Booster {
+  GEnum_Money kind;
+  std::string_view flyingSprite;
+};
+
+constexpr Booster kBoosters[] = {
+    {GEnum_Money::Hint, "btn_hint"},
+    {GEnum_Money::Shuffle, "btn_shuffle"},
+    {GEnum_Money::Cleaner, "btn_pliers"},
+};
+
+const Booster* BoosterOf(GEnum_Money kind) {
+  const Booster* found = std::ranges::find(kBoosters, kind, &Booster::kind);
+  return found == std::end(kBoosters) ? nullptr : found;
 }
+
+bool IsBooster(GEnum_Money kind) { return BoosterOf(kind) != nullptr; }
 
 const Season* SeasonOf(const DailyEventData* event) { return event ? Season::OfEvent(event->id) : nullptr; }
 
@@ -159,10 +174,10 @@ void PanelEndlessComplete::Pay(const Award& award, const CellAward& tile) {
                                                   .flyAni = true,
                                                   .fromPoint = tile.ImgIcon->WorldPosition(),
                                                   .callback = {this, [this] { CompleteDone(/*gemOnly=*/true); }}});
-  } else if (IsBooster(award.type)) {
+  } else if (const Booster* booster = BoosterOf(award.type)) {
     StatusManager::AddAward(award);
     auto& flying = Layouts::Instantiate<Image>("DayRewardFlying", *ImgAwardAnimBg);
-    flying.SetSprite(CellAward::IconOf(award.type));
+    flying.SetSprite(booster->flyingSprite);
     flying.Get<Text>("TextCount").SetText(fmt::format("x{}", award.count));
   }
 }

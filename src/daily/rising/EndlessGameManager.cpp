@@ -40,15 +40,26 @@ void EndlessGameManager::LeaveBoard() {
 void EndlessGameManager::InitOneLine(bool blankLine) {
   AddRow(_playingLevelData.column + kBorderCells, *holders_.slots, *holders_.cards);
   if (blankLine) return;
+  const int lowerDifficultyCount = LowerDifficultyCount();
   for (int column = 1; column <= _playingLevelData.column; ++column) {
     const CellPos cell{Rows() - 1, column};
     CardBgAt(cell).SetCardBg(GEnum_CardBg::Normal);
-    DealCard(CardAt(cell));
+    DealCard(CardAt(cell), lowerDifficultyCount);
   }
 }
 
-void EndlessGameManager::DealCard(CellGameCard& card) {
+int EndlessGameManager::LowerDifficultyCount() const {
+  if (!_playingLevelData.isLowerDifficult) return 0;
+  // The choice is a stored preference and may name no event: that eases nothing.
+  const std::vector<DailyEventData*>& events = ThemeManager::Instance().DailyEventDataList();
+  const int selected = StatusManager::DailyEventSelect();
+  if (selected < 0 || selected >= int(events.size())) return 0;
+  return events[selected]->lowerDifficultCount;
+}
+
+void EndlessGameManager::DealCard(CellGameCard& card, int lowerDifficultyCount) {
   const EndlessLevelData& level = _playingLevelData;
+  card.SetLowerDifficultyCount(lowerDifficultyCount);  // before a bomb, which takes its time from it
   card.SetCard(Utils::RandomBool(level.memoryCardProbability) ? GEnum_Card::Memory : GEnum_Card::Normal);
   if (MayCarryBomb(card) && Utils::RandomBool(level.bombProbability)) {
     card.SetProp(GEnum_Prop::Bomb);
@@ -89,12 +100,9 @@ std::vector<CellGameCard*> EndlessGameManager::MemoryGameCardList() const {
   return cards;
 }
 
-int EndlessGameManager::BombTime() const {
-  int lowering = 0;
-  if (_playingLevelData.isLowerDifficult) {
-    lowering = ThemeManager::Instance().DailyEventDataList().at(StatusManager::DailyEventSelect())->lowerDifficultCount;
-  }
-  return GameConfig::Game_Endless_Prop_Bomb_time + int(GameConfig::Game_Lower_Difficulty_Daily_Bomb * float(lowering));
+int EndlessGameManager::BombTime(const CellGameCard& card) const {
+  const float longer = GameConfig::Game_Lower_Difficulty_Daily_Bomb * float(card.LowerDifficultyCount());
+  return GameConfig::Game_Endless_Prop_Bomb_time + int(longer);
 }
 
 void EndlessGameManager::OnMemoryCardTapped() {

@@ -33,12 +33,14 @@ class EndlessGameManager : public ManagerBase<EndlessGameManager, 60000>, public
   int TopActiveCardRow() const;
   std::vector<CellGameCard*> MemoryGameCardList() const;
 
-  int BombTime() const override;
+  int BombTime(const CellGameCard& card) const override;
   void OnMemoryCardTapped() override;
   void OnCardVanishing(CellGameCard& card) override;
 
  private:
-  void DealCard(CellGameCard& card);
+  /// What a card dealt now carries of its event's easing.
+  int LowerDifficultyCount() const;
+  void DealCard(CellGameCard& card, int lowerDifficultyCount);
   bool MayCarryBomb(const CellGameCard& card) const;
   bool HasCard(int row) const;
 

@@ -51,7 +51,10 @@ void PanelPopReward::InitUI() {
 }
 
 void PanelPopReward::InitUIAlbumUnLock() {
-  OnClick(BtnBgClose, [this] { CloseSelf(); });
+  OnClick(BtnBgClose, [this] {
+    PlayClick();
+    CloseSelf();
+  });
   BtnClose->SetActive(false);
   BtnImage->SetActive(false);
   TxtContent->SetActive(false);

@@ -7,9 +7,14 @@
 namespace kestrine {
 
 void PanelPopIDFA::OnInit() {
-  OnClick(Get<Button>("BtnPopClose"), &UIPanel::CloseSelf);
-  OnClick(Get<Button>("BtnLater"), &UIPanel::CloseSelf);
+  const auto close = [this] {
+    PlayClick();
+    CloseSelf();
+  };
+  OnClick(Get<Button>("BtnPopClose"), close);
+  OnClick(Get<Button>("BtnLater"), close);
   OnClick(Get<Button>("BtnAllow"), [this] {
+    PlayClick();
     Log::Info("IDFA:=========RequestIDFA===========");
     HelperUtil::GetIDFA();
     CloseSelf();

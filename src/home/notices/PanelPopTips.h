@@ -8,7 +8,12 @@ namespace kestrine {
 /// A card for a tip, with no tip on it. Nothing in the game opens it.
 class PanelPopTips : public Panel<> {
  private:
-  void OnInit() override { OnClick(Get<Button>("BtnPopClose"), &UIPanel::CloseSelf); }
+  void OnInit() override {
+    OnClick(Get<Button>("BtnPopClose"), [this] {
+      PlayClick();
+      CloseSelf();
+    });
+  }
 };
 
 }  // namespace kestrine

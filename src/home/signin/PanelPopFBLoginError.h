@@ -8,7 +8,12 @@ namespace kestrine {
 /// Says that signing in failed or was cancelled.
 class PanelPopFBLoginError : public Panel<> {
  private:
-  void OnInit() override { OnClick(*BtnOk, &UIPanel::CloseSelf); }
+  void OnInit() override {
+    OnClick(*BtnOk, [this] {
+      PlayClick();
+      CloseSelf();
+    });
+  }
 
   Child<BtnIcon> BtnOk{this, "BtnOk"};
 };
