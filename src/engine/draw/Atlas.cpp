@@ -37,10 +37,14 @@ Picture Atlas::Get(Sprite sprite, Vec2 pixels, bool grey) {
   for (; scale < kSmallestSmoothScale && halvings < kMostHalvings; scale *= 2) ++halvings;
 
   const Key key{grey ? Kind::GreySprite : Kind::Sprite, reinterpret_cast<std::uintptr_t>(sprite), halvings};
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.picture;
+  }
   // The pixels of one that is known go after a while, and another reduction of it needs them again.
-  if (!entries_.contains(key) && originals_[sprite].pixels.Empty() && Wants(sprite)) return {};
+  if (originals_[sprite].pixels.Empty() && Wants(sprite)) return {};
   // A background is megabytes, which are not copied on their way to the texture.
-  if (halvings == 0 && !grey && !entries_.contains(key)) Add(key, PixelsOf(sprite), {});
+  if (halvings == 0 && !grey) Add(key, PixelsOf(sprite), {});
   return Get(key, [&] {
     Bitmap reduced = halvings == 0 ? PixelsOf(sprite) : PixelsOf(sprite).Halved();
     for (int i = 1; i < halvings; ++i) reduced = reduced.Halved();

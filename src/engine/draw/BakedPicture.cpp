@@ -2,11 +2,17 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <string>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrine {
 namespace {
+
+constexpr size_t kHeaderBytes = 14;
 
 /// Where the decoder is to write the picture that it reads on this thread.
 thread_local void* tDestination = nullptr;
@@ -16,11 +22,39 @@ thread_local size_t tDestinationBytes = 0;
 /// allocation and a copy of every pixel.
 void* DecoderMemory(size_t bytes) { return bytes == tDestinationBytes ? tDestination : std::malloc(bytes); }
 
-std::uint32_t BigEndian(const std::string& bytes, size_t at) {
-  std::uint32_t value = 0;
-  for (size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(bytes[i]);
-  return value;
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
 }
+
+/// A file's bytes, seen in place.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      void* bytes = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+      if (bytes != MAP_FAILED) {
+        bytes_ = bytes;
+        size_ = size_t(status.st_size);
+      }
+    }
+    close(descriptor);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (bytes_) munmap(bytes_, size_);
+  }
+
+  const void* Bytes() const { return bytes_; }
+  size_t Size() const { return size_; }
+
+ private:
+  void* bytes_ = nullptr;
+  size_t size_ = 0;
+};
 
 }  // namespace
 }  // namespace kestrine
@@ -33,26 +67,37 @@ std::uint32_t BigEndian(const std::string& bytes, size_t at) {
 
 namespace kestrine {
 
-Bitmap ReadBakedPicture(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  constexpr size_t kHeaderBytes = 14;
-  // The decoder checks the rest; the size is wanted first, for the bitmap to receive the pixels.
-  if (bytes.size() < kHeaderBytes) return {};
-  const glm::ivec2 size(BigEndian(bytes, 4), BigEndian(bytes, 8));
-  if (size.x <= 0 || size.y <= 0 || unsigned(size.x) > QOI_PIXELS_MAX / unsigned(size.y)) return {};
+std::optional<glm::ivec2> BakedPictureSize(const std::filesystem::path& file) {
+  unsigned char header[kHeaderBytes] = {};
+  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), kHeaderBytes)) return std::nullopt;
+  const std::uint32_t width = BigEndian(header + 4);
+  const std::uint32_t height = BigEndian(header + 8);
+  if (BigEndian(header) != QOI_MAGIC || width == 0 || height == 0 || width > QOI_PIXELS_MAX / height) {
+    return std::nullopt;
+  }
+  return glm::ivec2(width, height);
+}
 
-  Bitmap bitmap(size);
+bool DecodeBakedPicture(const std::filesystem::path& file, Bitmap& bitmap) {
+  const MappedFile bytes(file);
+  if (!bytes.Bytes() || bytes.Size() > size_t(std::numeric_limits<int>::max()) || bitmap.Empty()) return false;
   tDestination = bitmap.Row(0);
-  tDestinationBytes = size_t(size.x) * size.y * sizeof(Pixel);
+  tDestinationBytes = size_t(bitmap.Size().x) * bitmap.Size().y * sizeof(Pixel);
   qoi_desc description{};
   constexpr int kChannels = 4;
-  void* decoded = qoi_decode(bytes.data(), int(bytes.size()), &description, kChannels);
+  void* decoded = qoi_decode(bytes.Bytes(), int(bytes.Size()), &description, kChannels);
   tDestination = nullptr;
   tDestinationBytes = 0;
-  if (decoded == bitmap.Row(0)) return bitmap;
-  std::free(decoded);
-  return {};
+  if (decoded == bitmap.Row(0)) return true;
+  std::free(decoded);  // another size than the bitmap's
+  return false;
+}
+
+Bitmap ReadBakedPicture(const std::filesystem::path& file) {
+  const auto size = BakedPictureSize(file);
+  if (!size) return {};
+  Bitmap bitmap = Bitmap::ToBeFilled(*size);
+  return DecodeBakedPicture(file, bitmap) ? std::move(bitmap) : Bitmap();
 }
 
 }  // namespace kestrine

@@ -38,7 +38,7 @@ Bitmap Bitmap::Radial(int side, const std::function<float(float)>& alphaAt) {
 }
 
 Bitmap Bitmap::Halved() const {
-  Bitmap half((size_ + 1) / 2);
+  Bitmap half = ToBeFilled((size_ + 1) / 2);
   for (int y = 0; y < half.size_.y; ++y) {
     const Pixel* upper = Row(2 * y);
     const Pixel* lower = Row(std::min(2 * y + 1, size_.y - 1));

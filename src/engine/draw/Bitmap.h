@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -22,7 +24,10 @@ class Bitmap {
  public:
   Bitmap() = default;
   /// Transparent.
-  explicit Bitmap(glm::ivec2 size) : size_(size), pixels_(size_t(size.x) * size.y) {}
+  explicit Bitmap(glm::ivec2 size) : size_(size), pixels_(size_t(size.x) * size.y, Pixel{}) {}
+  /// Pixels that are about to be overwritten: nothing is written to them, so that the memory is first touched by
+  /// whoever fills it.
+  static Bitmap ToBeFilled(glm::ivec2 size) { return Bitmap(size, Unset{}); }
   /// A white square whose alpha is a function of the distance from its centre, which is 1 at the middle of a side.
   static Bitmap Radial(int side, const std::function<float(float distance)>& alphaAt);
 
@@ -42,8 +47,29 @@ class Bitmap {
   Bitmap Dilated(float radius) const;
 
  private:
+  /// Leaves what it makes as it finds it, unless told what to put there.
+  template <class T>
+  struct Unsetting : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unsetting<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <class U, class... Values>
+    void construct(U* place, Values&&... values) {
+      if constexpr (sizeof...(Values) == 0) {
+        ::new (static_cast<void*>(place)) U;
+      } else {
+        ::new (static_cast<void*>(place)) U(std::forward<Values>(values)...);
+      }
+    }
+  };
+  struct Unset {};
+
+  Bitmap(glm::ivec2 size, Unset) : size_(size), pixels_(size_t(size.x) * size.y) {}
+
   glm::ivec2 size_{0};
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, Unsetting<Pixel>> pixels_;
 };
 
 }  // namespace kestrine

@@ -15,6 +15,9 @@ void PictureReader::Start(Sprite sprite) {
     read.pixels = LoadBitmap(*sprite);
     return;
   }
+  const auto size = BakedPictureSize(sprite->file);
+  if (!size) return;
+  read.pixels = Bitmap::ToBeFilled(*size);
   {
     const std::lock_guard lock(mutex_);
     ++outstanding_;
@@ -27,7 +30,7 @@ void PictureReader::Start(Sprite sprite) {
         ~Over() { reader.Done(); }
       } over{*this};
       // The loader keeps the sprite for the whole run.
-      read.pixels = ReadBakedPicture(read.sprite->file);
+      read.decoded = DecodeBakedPicture(read.sprite->file, read.pixels);
     });
   } catch (...) {
     Done();
@@ -40,7 +43,10 @@ std::vector<std::pair<Sprite, Bitmap>> PictureReader::Finish() {
   std::vector<std::pair<Sprite, Bitmap>> pictures;
   pictures.reserve(reads_.size());
   for (Read& read : reads_) {
-    if (IsBaked(*read.sprite) && read.pixels.Empty()) ResourceLoader::ReportMissing("sprite", read.sprite->name);
+    if (IsBaked(*read.sprite) && !read.decoded) {
+      read.pixels = {};
+      ResourceLoader::ReportMissing("sprite", read.sprite->name);
+    }
     pictures.emplace_back(read.sprite, std::move(read.pixels));
   }
   reads_.clear();

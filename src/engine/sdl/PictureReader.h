@@ -26,12 +26,14 @@ class PictureReader : public SpriteReader {
   struct Read {
     Sprite sprite;
     Bitmap pixels;
+    bool decoded = false;
   };
 
   void Wait();
   void Done();
 
-  /// Each worker writes the pixels of its own; the queue keeps them in place as it grows.
+  /// Each worker writes the pixels of its own, into memory that the main thread has taken, so that it is given back
+  /// to the same place; the queue keeps them in place as it grows.
   std::deque<Read> reads_;
   std::mutex mutex_;
   std::condition_variable finished_;
