@@ -3,6 +3,7 @@
 #include "Shot.h"
 #include "TestScene.h"
 #include "engine/draw/BakedPicture.h"
+#include "engine/sdl/Fonts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Line.h"
 
@@ -226,6 +227,21 @@ TEST(BakedPictures, HoldThePixelsOfTheirDrawingsMultipliedByTheirAlpha) {
     ++compared;
   }
   EXPECT_GT(compared, 200);
+}
+
+TEST_F(Drawing, EachBakedAlbumPictureIsTheFontsOwn) {
+  int compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ResourceLoader::ShippedFolder() / "art/emoji")) {
+    if (entry.path().extension() != ".qoi") continue;
+    SCOPED_TRACE(entry.path().stem());
+    const auto emoji = char32_t(std::stoul(entry.path().stem().string(), nullptr, 16));
+    EXPECT_TRUE(SamePixels(ReadBakedPicture(entry.path()), Fonts::Instance().RenderEmoji(emoji)));
+    ++compared;
+  }
+  EXPECT_GT(compared, 500);
+  const Sprite card = ResourceLoader::LoadSprite("img_0_0");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->file.filename(), "1F353.qoi");
 }
 
 }  // namespace

@@ -35,7 +35,12 @@ std::optional<SpriteInfo> DescribeDrawing(std::string_view name) {
 
 std::optional<SpriteInfo> DescribeEmoji(std::string_view name, char32_t emoji) {
   if (!Fonts::Instance().Has(Face::Emoji, emoji)) return std::nullopt;
-  return SpriteInfo{.name = std::string(name), .size = Vec2(Fonts::kEmojiSize), .emoji = emoji};
+  SpriteInfo sprite{.name = std::string(name), .size = Vec2(Fonts::kEmojiSize), .emoji = emoji};
+  // The build bakes the album pictures, which are quicker to read than to draw.
+  if (auto baked = ResourceLoader::Locate(fmt::format("art/emoji/{:X}.qoi", std::uint32_t(emoji)))) {
+    sprite.file = std::move(*baked);
+  }
+  return sprite;
 }
 
 void ReadAlbum(const fs::path& file, std::unordered_map<std::string, char32_t>& pictures) {

@@ -14,7 +14,8 @@ struct SpriteInfo {
   Vec2 size{0};
   /// The edges that keep their size when the sprite is stretched.
   Insets border;
-  /// Where the pixels come from: a baked QOI or a PNG file, or else a character of the emoji font.
+  /// Where the pixels come from: a baked QOI file, a PNG file, or else a character of the emoji font. An emoji may
+  /// also have been baked.
   std::filesystem::path file;
   char32_t emoji = 0;
 };

@@ -42,14 +42,14 @@ Surface ToSurface(const Bitmap& bitmap) {
 namespace {
 
 Bitmap LoadOnThisThread(const SpriteInfo& sprite) {
-  if (sprite.emoji) return Fonts::Instance().RenderEmoji(sprite.emoji);
   if (IsBaked(sprite)) return ReadBakedPicture(sprite.file);
+  if (sprite.emoji) return Fonts::Instance().RenderEmoji(sprite.emoji);
   return ToBitmap(Surface(IMG_Load(sprite.file.c_str())));
 }
 
 }  // namespace
 
-bool IsBaked(const SpriteInfo& sprite) { return !sprite.emoji && sprite.file.extension() == ".qoi"; }
+bool IsBaked(const SpriteInfo& sprite) { return sprite.file.extension() == ".qoi"; }
 
 Bitmap LoadBitmap(const SpriteInfo& sprite) {
   Bitmap bitmap = LoadOnThisThread(sprite);
