@@ -47,8 +47,8 @@ SurfacePointer Premultiplied(SDL_Surface& loaded) {
 
 void Write(const SDL_Surface& picture, const std::string& file) {
   if (picture.pitch != picture.w * 4) throw std::runtime_error("the rows of pixels have gaps");
-  const qoi_desc description{.width = unsigned(picture.w), .height = unsigned(picture.h), .channels = 4,
-                             .colorspace = QOI_SRGB};
+  const qoi_desc description{
+      .width = unsigned(picture.w), .height = unsigned(picture.h), .channels = 4, .colorspace = QOI_SRGB};
   if (qoi_write(file.c_str(), picture.pixels, &description) == 0) throw std::runtime_error("cannot write " + file);
 }
 
@@ -86,8 +86,7 @@ std::set<char32_t> AlbumPictures(const std::vector<std::string>& albums) {
 
 void BakeEmoji(const char* fontPath, const std::filesystem::path& folder, const std::vector<std::string>& albums) {
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(fontPath, kEmojiFontSize),
-                                                                 TTF_CloseFont);
+  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(fontPath, kEmojiFontSize), TTF_CloseFont);
   if (!font) throw std::runtime_error(TTF_GetError());
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   std::filesystem::create_directories(folder);

@@ -97,9 +97,9 @@ Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& pixels, const Rect& bound
   Entry& entry = entries_[key];
   if (pixels.Empty()) return entry;
 
-  // Filtering reads a little beyond a picture's edge, where it must not find a neighbour.
-  const Bitmap padded = pixels.Extruded();
-  const glm::ivec2 size = padded.Size();
+  // Filtering reads a little beyond a picture's edge, where on the page it must not find a neighbour: there the
+  // picture has its edges repeated one pixel further out.
+  const glm::ivec2 size = pixels.Size() + 2;
   std::optional<glm::ivec2> corner;
   if (size.x * size.y <= pageSize_.x * pageSize_.y / kFewestPerPage && size.y <= pageSize_.y / 4 &&
       size.x <= pageSize_.x) {
@@ -107,14 +107,16 @@ Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& pixels, const Rect& bound
     corner = packer_.Place(size);
     overflowed_ |= !corner;
   }
-  if (!corner) entry.ownTexture = makeTexture_(size);
-
-  Texture& texture = corner ? Page() : *entry.ownTexture;
-  const Vec2 textureSize = corner ? pageSize_ : size;
-  const glm::ivec2 topLeft = corner.value_or(glm::ivec2(0));
-  texture.Write(topLeft, padded);
-  const Rect texels{topLeft + glm::ivec2(1, size.y - 1), topLeft + glm::ivec2(size.x - 1, 1)};
-  entry.picture = {&texture, {texels.min / textureSize, texels.max / textureSize}, bounds};
+  if (corner) {
+    Page().Write(*corner, pixels.Extruded());
+    const Rect texels{*corner + glm::ivec2(1, size.y - 1), *corner + glm::ivec2(size.x - 1, 1)};
+    entry.picture = {&Page(), {texels.min / Vec2(pageSize_), texels.max / Vec2(pageSize_)}, bounds};
+    return entry;
+  }
+  // A texture of its own repeats its edges by itself, which spares copying megabytes of a background.
+  entry.ownTexture = makeTexture_(pixels.Size());
+  entry.ownTexture->Write(glm::ivec2(0), pixels);
+  entry.picture = {entry.ownTexture.get(), {{0, 1}, {1, 0}}, bounds};
   return entry;
 }
 
