@@ -84,6 +84,24 @@ std::set<char32_t> AlbumPictures(const std::vector<std::string>& albums) {
   return pictures;
 }
 
+/// The emoji as the game's fonts draw it: the square about the middle of the glyph, transparent where the glyph is not.
+SurfacePointer EmojiSquare(TTF_Font* font, char32_t emoji) {
+  const SurfacePointer glyph(TTF_RenderGlyph32_Blended(font, emoji, {255, 255, 255, 255}), SDL_FreeSurface);
+  if (!glyph) throw std::runtime_error(TTF_GetError());
+  const SurfacePointer picture = Premultiplied(*glyph);
+  SurfacePointer square(SDL_CreateRGBSurfaceWithFormat(0, kEmojiSide, kEmojiSide, 32, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!square) throw std::runtime_error(SDL_GetError());
+  SDL_FillRect(square.get(), nullptr, 0);
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect from{(picture->w - kEmojiSide) / 2, (picture->h - kEmojiSide) / 2, kEmojiSide, kEmojiSide};
+  SDL_Rect to{0, 0, kEmojiSide, kEmojiSide};
+  if (from.x < 0) to.x = -from.x, from.x = 0;
+  if (from.y < 0) to.y = -from.y, from.y = 0;
+  if (SDL_BlitSurface(picture.get(), &from, square.get(), &to) != 0) throw std::runtime_error(SDL_GetError());
+  return square;
+}
+
 void BakeEmoji(const char* fontPath, const std::filesystem::path& folder, const std::vector<std::string>& albums) {
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
   const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(fontPath, kEmojiFontSize), TTF_CloseFont);
@@ -93,20 +111,7 @@ void BakeEmoji(const char* fontPath, const std::filesystem::path& folder, const 
 
   for (const char32_t emoji : AlbumPictures(albums)) {
     if (!TTF_GlyphIsProvided32(font.get(), emoji)) continue;  // the game reports it missing
-    const SurfacePointer glyph(TTF_RenderGlyph32_Blended(font.get(), emoji, {255, 255, 255, 255}), SDL_FreeSurface);
-    if (!glyph) throw std::runtime_error(TTF_GetError());
-    const SurfacePointer picture = Premultiplied(*glyph);
-    // The square about the middle of the glyph; what lies outside the glyph is transparent.
-    const SurfacePointer square(SDL_CreateRGBSurfaceWithFormat(0, kEmojiSide, kEmojiSide, 32, SDL_PIXELFORMAT_RGBA32),
-                                SDL_FreeSurface);
-    if (!square) throw std::runtime_error(SDL_GetError());
-    SDL_FillRect(square.get(), nullptr, 0);
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect from{(picture->w - kEmojiSide) / 2, (picture->h - kEmojiSide) / 2, kEmojiSide, kEmojiSide};
-    SDL_Rect to{0, 0, kEmojiSide, kEmojiSide};
-    if (from.x < 0) to.x = -from.x, from.x = 0;
-    if (from.y < 0) to.y = -from.y, from.y = 0;
-    if (SDL_BlitSurface(picture.get(), &from, square.get(), &to) != 0) throw std::runtime_error(SDL_GetError());
+    const SurfacePointer square = EmojiSquare(font.get(), emoji);
     std::ostringstream name;
     name << std::hex << std::uppercase << std::uint32_t(emoji) << ".qoi";
     Write(*square, (folder / name.str()).string());
